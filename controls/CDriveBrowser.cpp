@@ -12,7 +12,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CDriveBrowser, CTreeCtrl)
 
@@ -38,6 +42,24 @@ bool IsSystemFolder(const fs::path& entry)
     return entry.parent_path() == "/" && std::find(pseudo.begin(), pseudo.end(), name) != pseudo.end();
 }
 
+// A path of the mount table: blanks, tabs, line feeds and backslashes are written as octal escapes.
+std::string MountPath(const std::string& field)
+{
+    std::string path;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string digits = field.substr(i + 1, 3);
+            if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+                path += char(std::stoi(digits, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        path += field[i];
+    }
+    return path;
+}
+
 CString WithSeparator(const CString& path)
 {
     return path.IsEmpty() || path.Right(1) == "/" ? path : path + "/";
@@ -59,8 +81,9 @@ CDriveBrowser::CDriveBrowser()
 
 CDriveBrowser::~CDriveBrowser() = default;
 
-bool CDriveBrowser::CreateInPane(CWnd* parent, const CString& dataFolder)
+bool CDriveBrowser::CreateInPane(CWnd* parent, const CString& dataFolder, const CString& mountTable)
 {
+    m_mountTable = mountTable;
     m_dataFolder = dataFolder;
     while (m_dataFolder.GetLength() > 1 && m_dataFolder.Right(1) == "/")
         m_dataFolder = m_dataFolder.Left(m_dataFolder.GetLength() - 1);
@@ -88,18 +111,73 @@ void CDriveBrowser::Initialize()
     SetImageList(m_imageList.get(), TVSIL_NORMAL);
 
     HTREEITEM root = InsertItem(kRootLabel, Computer, Computer, TVI_ROOT, TVI_LAST);
-    // The places of this computer stand for its drives: the job data folder, the home folder, the root.
-    std::vector<CString> drives;
+    // The job data folder and the home folder first, then the drives: the mounted file systems in
+    // path order.
+    std::vector<std::pair<CString, int>> drives;
+    const auto listed = [&drives](const CString& path) {
+        return std::any_of(drives.begin(), drives.end(), [&path](const auto& drive) { return drive.first == path; });
+    };
     if (FolderExists(m_dataFolder))
-        drives.push_back(m_dataFolder);
-    if (const char* home = std::getenv("HOME"); home && *home && FolderExists(home) && CString(home) != m_dataFolder)
-        drives.push_back(home);
-    drives.push_back("/");
-    for (const CString& drive : drives) {
-        HTREEITEM node = InsertItem(drive, FixedDrive, FixedDrive, root, TVI_LAST);
+        drives.emplace_back(m_dataFolder, FixedDrive);
+    if (const char* home = std::getenv("HOME"); home && *home && FolderExists(home) && !listed(home))
+        drives.emplace_back(home, FixedDrive);
+    std::vector<std::pair<CString, int>> mounted;
+    bool tableRead = false;
+    if (std::ifstream table(m_mountTable.IsEmpty() ? "/proc/self/mounts" : m_mountTable.GetString()); table) {
+        tableRead = true;
+        for (std::string line; std::getline(table, line);) {
+            std::istringstream fields(line);
+            std::string device, folder, type;
+            if (!(fields >> device >> folder >> type))
+                continue;
+            const CString path = MountPath(folder).c_str();
+            const int image = DriveImage(type.c_str(), path);
+            if (image >= 0 && FolderExists(path))
+                mounted.emplace_back(path, image);
+        }
+    }
+    // Without the table the file system's root stands for the drives.
+    if (!tableRead)
+        mounted.emplace_back("/", FixedDrive);
+    std::sort(mounted.begin(), mounted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& drive : mounted)
+        if (!listed(drive.first))
+            drives.push_back(drive);
+    for (const auto& [path, image] : drives) {
+        HTREEITEM node = InsertItem(path, image, image, root, TVI_LAST);
         AddPlaceholder(node);
     }
     Expand(root, TVE_EXPAND);
+}
+
+int CDriveBrowser::DriveImage(const CString& type, const CString& mountPoint)
+{
+    const std::string name = type.GetString(), path = mountPoint.GetString();
+    const auto below = [&path](std::string_view folder) {
+        return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+    };
+    // The kernel's, the devices' and the running system's own file systems are no drives.
+    if (below("/proc") || below("/sys") || below("/dev") || (below("/run") && !below("/run/media")) ||
+        path == "/proc" || path == "/sys" || path == "/dev" || path == "/run")
+        return -1;
+    constexpr std::array<std::string_view, 2> cdrom = {"iso9660", "udf"};
+    constexpr std::array<std::string_view, 2> ram = {"tmpfs", "ramfs"};
+    constexpr std::array<std::string_view, 11> remote = {"nfs",  "nfs4",      "cifs", "smb3",      "smbfs",   "9p",
+                                                         "afs",  "fuse.sshfs", "ceph", "glusterfs", "davfs"};
+    constexpr std::array<std::string_view, 15> fixed = {"ext2",  "ext3",  "ext4",    "xfs",     "btrfs",
+                                                        "zfs",   "f2fs",  "jfs",     "reiserfs", "ntfs",
+                                                        "ntfs3", "vfat",  "exfat",   "fuseblk", "overlay"};
+    const auto among = [&name](const auto& types) { return std::find(types.begin(), types.end(), name) != types.end(); };
+    if (among(cdrom))
+        return CdDrive;
+    const bool known = among(ram) || among(remote) || among(fixed);
+    if (known && (below("/media") || below("/run/media")))
+        return RemovableDrive;
+    if (among(ram))
+        return CdDrive;
+    if (among(remote) || among(fixed))
+        return FixedDrive;
+    return -1;
 }
 
 CString CDriveBrowser::GetItemPath(HTREEITEM item) const

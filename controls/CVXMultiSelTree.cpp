@@ -6,6 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/DatabaseItem.h"
 #include "document/tree/JobTreePopup.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
@@ -27,7 +28,7 @@ CPoint MessagePosition()
 }
 } // namespace
 
-CVXMultiSelTree::CVXMultiSelTree()
+CVXMultiSelTree::CVXMultiSelTree() : m_imageList(std::make_unique<CImageList>())
 {
     MapReflectNotifyEx(TVN_SELCHANGED, &CVXMultiSelTree::OnSelChanged);
     MapReflectNotify(NM_RCLICK, &CVXMultiSelTree::OnRightClick);
@@ -48,6 +49,18 @@ CVXMultiSelTree::~CVXMultiSelTree()
 {
     if (m_hWnd)
         DestroyWindow();
+}
+
+bool CVXMultiSelTree::Create(CWnd* parent)
+{
+    m_parent = parent;
+    return CreateTreeWindow(parent, *m_imageList);
+}
+
+void CVXMultiSelTree::ReleaseItem(DatabaseItem* item)
+{
+    if (m_currentItem == item)
+        m_currentItem = nullptr;
 }
 
 void CVXMultiSelTree::OnDestroy()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CImageList;
 class DatabaseItem;
 
 class CVXMultiSelTree : public CMultiSelTreeCtrl, public JobTreeWindow {
@@ -17,8 +18,12 @@ public:
     CVXMultiSelTree();
     ~CVXMultiSelTree() override;
 
-    bool Create(CWnd* parent) override { return CreateTreeWindow(parent); }
+    bool Create(CWnd* parent) override;
     CTreeCtrl* GetTreeCtrl() override { return this; }
+    void ClearCurrentItem() override { m_currentItem = nullptr; }
+    void ReleaseItem(DatabaseItem* item) override;
+    void SetCurrentItem(DatabaseItem* item) override { m_currentItem = item; }
+    DatabaseItem* GetCurrentItem() override { return m_currentItem; }
 
     // A right press at the screen point: "Delete All" for several selected nodes, else the node's
     // popup, or the tree options without a current item.
@@ -46,5 +51,8 @@ private:
     BOOL OnRePick(UINT id) { return RePickForCurrent(id); }
     BOOL OnChangeOrder(UINT id) { return ChangeOrderForCurrent(id); }
 
+    DatabaseItem* m_currentItem = nullptr;
+    std::unique_ptr<CImageList> m_imageList;
+    CWnd* m_parent = nullptr;
     bool m_contextMenuOpen = false;
 };

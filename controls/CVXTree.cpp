@@ -1,5 +1,6 @@
 #include "controls/CVXTree.h"
 
+#include "app/CMainFrame.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
@@ -11,6 +12,8 @@
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObHolder.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CustomDraw.h"
 #include "platform/ui/WinSystem.h"
@@ -30,9 +33,19 @@ CPoint LastMessagePos()
     const DWORD pos = GetMessagePos();
     return CPoint(GET_X_LPARAM(LPARAM(pos)), GET_Y_LPARAM(LPARAM(pos)));
 }
+
+// The job model finds the tree in use through the windows' own finder.
+const bool g_finderRegistered = (VXTreeBase::RegisterFinder(&CVXTree::GetActiveTree), true);
 } // namespace
 
-CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>())
+VXTreeBase* CVXTree::GetActiveTree()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame ? &frame->GetTreeBar().GetActiveTree() : nullptr;
+}
+
+CVXTree::CVXTree()
+    : m_dragManager(std::make_unique<ReportDragDropMgr>()), m_imageList(std::make_unique<CImageList>())
 {
     m_dragManager->AddFormat(DragFormat);
     MapReflectNotify(NM_CLICK, &CVXTree::OnClick);
@@ -40,7 +53,6 @@ CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>())
     MapReflectNotify(NM_DBLCLK, &CVXTree::OnDoubleClick);
     MapReflectNotify(TVN_ITEMEXPANDING, &CVXTree::OnItemExpanding);
     MapReflectNotify(TVN_ITEMEXPANDED, &CVXTree::OnItemExpanded);
-    MapReflectNotify(TVN_BEGINDRAG, &CVXTree::OnBeginDrag);
     MapReflectNotify(NM_CUSTOMDRAW, &CVXTree::OnCustomDraw);
     MapJobTreeCommands();
     for (UINT id : RePickCommands)
@@ -53,6 +65,18 @@ CVXTree::~CVXTree()
 {
     if (m_hWnd)
         DestroyWindow();
+}
+
+bool CVXTree::Create(CWnd* parent)
+{
+    m_parent = parent;
+    return CreateTreeWindow(parent, *m_imageList);
+}
+
+void CVXTree::ReleaseItem(DatabaseItem* item)
+{
+    if (m_currentItem == item)
+        m_currentItem = nullptr;
 }
 
 void CVXTree::OnDestroy()
@@ -78,8 +102,10 @@ bool CVXTree::SelectItemAtCursor()
 void CVXTree::OnClick(NMHDR*, LRESULT* result)
 {
     *result = 0;
+    m_dragPending = false;
     if (!SelectItemAtCursor())
         return;
+    m_dragPending = true;
     DatabaseItem* item = m_currentItem;
     if (CTDoc* document = GetCurrentDoc())
         document->GetDatabase().NotifyItemSelected(item);
@@ -139,10 +165,17 @@ void CVXTree::OnItemExpanding(NMHDR* header, LRESULT* result)
 
 void CVXTree::OnItemExpanded(NMHDR*, LRESULT* result) { *result = 0; }
 
-// A drag of the current item carries a reference to it.
-void CVXTree::OnBeginDrag(NMHDR*, LRESULT* result)
+void CVXTree::OnMouseMove(UINT flags, CPoint point)
 {
-    *result = 0;
+    // A move without the button ends the wait; the press's first move with it drags.
+    if (std::exchange(m_dragPending, false) && (flags & MK_LBUTTON))
+        DragCurrentItem();
+    CTreeCtrl::OnMouseMove(flags, point);
+}
+
+// A drag of the current item carries a reference to it.
+void CVXTree::DragCurrentItem()
+{
     if (!m_currentItem)
         return;
     CollectionRef* reference = nullptr;
@@ -183,6 +216,6 @@ void CVXTree::DrawNode(CTreeCtrl& tree, NMHDR* header, LRESULT* result)
     const bool highlighted = item->IsHighlighted();
     paint.textColor = hidden ? HiddenColor : highlighted ? HighlightColor : item->GetTreeTextColor();
     paint.fontWeight = highlighted ? 700 : 400;
-    paint.backColor = RGB(255, 255, 255);
+    paint.backColor = GetSysColor(COLOR_WINDOW);
     paint.painted = true;
 }

@@ -186,24 +186,24 @@ void JobTreeWindow::MapJobTreeCommands(const std::vector<UINT>& leftOut)
         map(entry.first, [this, id = entry.first] { RunOnCurrent(id); });
     for (int choice = 0; choice < MemberChoices; ++choice) {
         map(ID_ASSOCIATE_POINTS_MEMBER_FIRST + UINT(choice), [this, choice] {
-            if (m_currentItem)
-                m_currentItem->AssociatePoints(choice);
+            if (DatabaseItem* item = GetCurrentItem())
+                item->AssociatePoints(choice);
         });
         map(ID_ASSOCIATE_CLOUDS_MEMBER_FIRST + UINT(choice), [this, choice] {
-            if (m_currentItem)
-                m_currentItem->AssociateClouds(choice);
+            if (DatabaseItem* item = GetCurrentItem())
+                item->AssociateClouds(choice);
         });
         map(ID_TRAP_MEASUREMENTS_MEMBER_FIRST + UINT(choice), [this, choice] {
-            if (m_currentItem)
-                m_currentItem->TrapMeasurements(true, choice);
+            if (DatabaseItem* item = GetCurrentItem())
+                item->TrapMeasurements(true, choice);
         });
     }
     map(ID_EDIT_POINT_LIST, [this] {
-        if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
+        if (auto* group = DYNAMIC_DOWNCAST(Container, GetCurrentItem()))
             group->EditPointList();
     });
     map(ID_VIEW_POINT_LIST, [this] {
-        if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
+        if (auto* group = DYNAMIC_DOWNCAST(Container, GetCurrentItem()))
             group->ShowPointList(0);
     });
     map(ID_SORT, [this] { SortCurrentChildren(); });
@@ -241,16 +241,16 @@ void JobTreeWindow::MapJobTreeCommands(const std::vector<UINT>& leftOut)
 
 BOOL JobTreeWindow::RePickForCurrent(UINT id)
 {
-    if (!m_currentItem)
+    if (!GetCurrentItem())
         return FALSE;
     int commandId = int(id);
-    m_currentItem->HandleCommand(commandId);
+    GetCurrentItem()->HandleCommand(commandId);
     return TRUE;
 }
 
 BOOL JobTreeWindow::ChangeOrderForCurrent(UINT id)
 {
-    if (!m_currentItem)
+    if (!GetCurrentItem())
         return FALSE;
     // Up, down, top and bottom are the item's order codes 0 to 3.
     const UINT* command = std::find(std::begin(ChangeOrderCommands), std::end(ChangeOrderCommands), id);
@@ -260,11 +260,11 @@ BOOL JobTreeWindow::ChangeOrderForCurrent(UINT id)
 
 void JobTreeWindow::RunOnCurrent(UINT id)
 {
-    DatabaseItem* item = m_currentItem;
+    DatabaseItem* item = GetCurrentItem();
     if (!item)
         return;
     RunItemCommand(id, *item);
-    if (m_currentItem != item)
+    if (GetCurrentItem() != item)
         return; // released by the command
     if (RefreshesQuickReports(id))
         item->UpdateQuickReports();
@@ -274,7 +274,7 @@ void JobTreeWindow::RunOnCurrent(UINT id)
 
 void JobTreeWindow::ChangeCurrentOrder(int code)
 {
-    DatabaseItem* item = m_currentItem;
+    DatabaseItem* item = GetCurrentItem();
     if (!item)
         return;
     item->ChangeOrder(code);
@@ -293,11 +293,11 @@ void JobTreeWindow::ChangeCurrentOrder(int code)
 
 void JobTreeWindow::SortCurrentChildren()
 {
-    if (!m_currentItem || !m_currentItem->GetTreeItem())
+    if (!GetCurrentItem() || !GetCurrentItem()->GetTreeItem())
         return;
-    const SortKey key{GetTreeCtrl(), DYNAMIC_DOWNCAST(InstrumentBranch, m_currentItem) != nullptr};
+    const SortKey key{GetTreeCtrl(), DYNAMIC_DOWNCAST(InstrumentBranch, GetCurrentItem()) != nullptr};
     TVSORTCB sort;
-    sort.hParent = m_currentItem->GetTreeItem();
+    sort.hParent = GetCurrentItem()->GetTreeItem();
     sort.lpfnCompare = &CompareNodes;
     sort.lParam = reinterpret_cast<LPARAM>(&key);
     GetTreeCtrl()->SortChildrenCB(&sort);
@@ -305,7 +305,7 @@ void JobTreeWindow::SortCurrentChildren()
 
 void JobTreeWindow::ReplaceNamesInCurrent()
 {
-    auto* folder = DYNAMIC_DOWNCAST(BranchObject, m_currentItem);
+    auto* folder = DYNAMIC_DOWNCAST(BranchObject, GetCurrentItem());
     if (!folder)
         return;
     DObjectReplace dialog(GetTreeCtrl());

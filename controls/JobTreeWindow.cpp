@@ -11,13 +11,10 @@
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
-JobTreeWindow::JobTreeWindow() : m_imageList(std::make_unique<CImageList>()) {}
-
 JobTreeWindow::~JobTreeWindow() = default;
 
-bool JobTreeWindow::CreateTreeWindow(CWnd* parent)
+bool JobTreeWindow::CreateTreeWindow(CWnd* parent, CImageList& images)
 {
-    m_parent = parent;
     CTreeCtrl& tree = *GetTreeCtrl();
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | TVS_HASBUTTONS |
                         TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_INFOTIP;
@@ -26,9 +23,9 @@ bool JobTreeWindow::CreateTreeWindow(CWnd* parent)
     tree.SetFont(StockGuiFont());
     const int width = GetSystemMetrics(SM_CXICON) / 2;
     const int height = GetSystemMetrics(SM_CYICON) / 2;
-    m_imageList->Create(width, height, ILC_MASK, 20, 0);
-    m_imageList->AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
-    tree.SetImageList(m_imageList.get(), TVSIL_NORMAL);
+    images.Create(width, height, ILC_MASK, 20, 0);
+    images.AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
+    tree.SetImageList(&images, TVSIL_NORMAL);
     tree.SetIndent(3);
     RegisterJobWindow();
     return true;
@@ -77,8 +74,3 @@ void JobTreeWindow::RefreshFolders()
 
 void JobTreeWindow::Repaint() { GetTreeCtrl()->Invalidate(TRUE); }
 
-void JobTreeWindow::ReleaseItem(DatabaseItem* item)
-{
-    if (m_currentItem == item)
-        m_currentItem = nullptr;
-}

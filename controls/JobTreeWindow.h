@@ -1,8 +1,10 @@
 #pragma once
-// What the two job trees share: the current item that the context-menu commands act on, the node
-// pictures, the window's creation and refreshes from the job, and the commands of the job tree
-// menu. Each tree maps the commands on its own window, leaving out the ones it lacks, and may map
-// its own handler for a command afterwards (a later handler wins).
+// What the two job trees share, without data of its own: the window's creation with the node
+// pictures, the refreshes from the job (as a job window the tree carries out the documents' tree
+// refreshes and forgets released items), and the commands of the job tree menu on the current item.
+// Each tree maps the commands on its own window, leaving out the ones it lacks, and may map its own
+// handler for a command afterwards (a later handler wins).
+#include "document/JobWindowObserver.h"
 #include "document/tree/VXTreeBase.h"
 #include "res/resource.h"
 
@@ -12,7 +14,7 @@
 class CImageList;
 class CTreeCtrl;
 
-class JobTreeWindow : public VXTreeBase
+class JobTreeWindow : public VXTreeBase, public JobWindowObserver
 {
 public:
     // The images of the tree's image strip.
@@ -24,10 +26,9 @@ public:
     void RefreshFolders() override;
     void Refresh(bool repaintOnly) override;
     void Repaint() override;
-    void ClearCurrentItem() override { m_currentItem = nullptr; }
-    void ReleaseItem(DatabaseItem* item) override;
-    void SetCurrentItem(DatabaseItem* item) override { m_currentItem = item; }
-    DatabaseItem* GetCurrentItem() override { return m_currentItem; }
+
+    void OnTreeRefresh(bool repaintOnly) override { Refresh(repaintOnly); }
+    void OnItemReleased(DatabaseItem* item) override { ReleaseItem(item); }
 
     // The call of an item command of the popups (one operation of the item); nothing for others.
     static void RunItemCommand(UINT id, DatabaseItem& item);
@@ -40,11 +41,11 @@ public:
     void ReplaceNamesInCurrent();
 
 protected:
-    JobTreeWindow();
+    JobTreeWindow() = default;
 
-    // Creates the tree window with the job tree's style and node pictures and registers it as the
-    // job's tree.
-    bool CreateTreeWindow(CWnd* parent);
+    // Creates the tree window in the parent with the job tree's style and the node pictures in the
+    // image list, and registers it as a job window.
+    bool CreateTreeWindow(CWnd* parent, CImageList& images);
     // Maps the job tree menu's commands on the tree window, except the ones left out, the re-picks
     // and the order changes, which each tree maps to its own handlers of RePickForCurrent and
     // ChangeOrderForCurrent.
@@ -56,10 +57,6 @@ protected:
     // passed on) without one.
     BOOL ChangeOrderForCurrent(UINT id);
     static constexpr UINT ChangeOrderCommands[] = {ID_MOVE_UP, ID_MOVE_DOWN, ID_MOVE_TOP, ID_MOVE_BOTTOM};
-
-    DatabaseItem* m_currentItem = nullptr;
-    std::unique_ptr<CImageList> m_imageList;
-    CWnd* m_parent = nullptr;
 
 private:
     void RunOnCurrent(UINT id);

@@ -74,6 +74,7 @@ class CCmdUI;
 class CloudDisplayProps;
 class CloudThinner;
 class CTESettings;
+class CTView;
 class ColorObOpt;
 class FileLock;
 class FitReportItem;
@@ -668,9 +669,9 @@ public:
     int StartMultiMeasure(const BlobRef& vectorGroup, const InstrumentRef& instrument, const CString& resultName,
                           bool actualToNominal, bool projectOntoNormal, double skipAngle, double upperLimit,
                           double lowerLimit, int stepIndex, Collection* collection);
-    // The build points mode: selection mode 92 gives it the picked instrument and point group and opens its
-    // window (CTDocAutoMeasure.cpp).
-    void StartAutoMeasure();
+    // The build points mode: selection mode 92, finished in the view, gives it the picked instrument and
+    // point group and opens its window (CTDocAutoMeasure.cpp).
+    void StartAutoMeasure(CTView& view);
     BuildWrapper& GetBuildWrapper() { return *m_pBuildWrapper; }
     // The job's crib sheet runs.
     CribSheetProcessHandler& GetCribSheetHandler() { return *m_pCribSheetHandler; }
@@ -761,11 +762,11 @@ public:
     int ConvertProjectionPointsToInches(BKWObArray<ProjectorCommandItem>& items) const;
     // The outlines of the objects that have any, in list order, cleaned and sent to the projector. 1 when
     // sent, 0 when nothing was to be sent, -1 when the projector did not take them (not connected).
-    int ProjectObjects(LaserProjector& projector, const BKWObArray<BlobRef>& objects);
+    int ProjectObjectOutlines(LaserProjector& projector, const BKWObArray<BlobRef>& objects);
     // Clears what the projector draws: one empty outline. False when the projector did not take it.
     bool StopProjection(LaserProjector& projector);
     // Picks: the projector, then the objects to project.
-    void ProjectObjectsFromSelection();
+    void ProjectObjects();
     // Picks: the projector, then the point group whose points (in inches) it is to align with.
     void AlignProjectorToGroup();
     // Starts painting the instrument's measurements with the projector; false, after telling the

@@ -3,6 +3,7 @@
 
 #include "document/CTDoc.h"
 #include "document/display/GLBackground.h"
+#include "controls/CVXTree.h"
 #include "document/tree/VXTreeBase.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
@@ -174,6 +175,6 @@ bool Annotation::IsDrawnActive() const
 {
     if (IsActive())
         return true;
-    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    VXTreeBase* tree = CVXTree::GetActiveTree();
     return tree && tree->GetCurrentItem() == this;
 }

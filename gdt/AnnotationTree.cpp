@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
+#include "controls/CVXTree.h"
 #include "document/tree/VXTreeBase.h"
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -34,7 +35,7 @@ void Annotation::TakeOverTreeNode(Annotation& previous)
     previous.m_treeItem = nullptr;
     if (CTreeCtrl* tree = GetTreeCtrl(); tree && m_treeItem)
         tree->SetItemData(m_treeItem, DWORD_PTR(static_cast<DatabaseItem*>(this)));
-    if (VXTreeBase* jobTree = VXTreeBase::GetJobTree(); jobTree && jobTree->GetCurrentItem() == &previous)
+    if (VXTreeBase* jobTree = CVXTree::GetActiveTree(); jobTree && jobTree->GetCurrentItem() == &previous)
         jobTree->SetCurrentItem(this);
 }
 

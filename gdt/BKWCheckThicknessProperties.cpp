@@ -65,13 +65,13 @@ void BKWCheckThickness::DefineThicknessProperties()
     CBKWPropertyStore& store = *m_thicknessStore.Get();
     const CString misc = BKWLang.Get("Misc");
     store.AddValue(store, new CBKWPropertyValueDouble(BKWLang.Get("NominalThickness"), BKWLang.Get("The Nominal Thickness"), &m_pickedValue),
-                   {misc});
+                   1, misc);
     store.AddValue(
         store,
         new CBKWPropertyValueDouble(BKWLang.Get("OppositePtMaxRadialDistance"),
                                     BKWLang.Get("When looking for the opposing point, this enforces a max radial distance for the search"),
                                     &m_oppositePtMaxRadialDistance),
-        {misc});
+        1, misc);
 
     own_check_tolerances::ApplySymmetricSwitch(m_symmetric, m_symmetricProperty, m_tolerances.data(),
                                                m_tolerances.size());
@@ -83,17 +83,17 @@ void BKWCheckThickness::DefineThicknessProperties()
         if (m_symmetric) {
             store.AddValue(store,
                            new CBKWPropertyValueDouble(BKWLang.Get("Thickness"), BKWLang.Get("Allowable thickness error"), &limits.m_dHigh),
-                           {tolerance, thickness, statistic});
+                           3, tolerance, thickness, statistic);
             continue;
         }
         store.AddValue(store,
                        new CBKWPropertyValueDouble(BKWLang.Get("ThicknessLow"), BKWLang.Get("Allowable thickness error (Low)"),
                                                    &limits.m_dLow),
-                       {tolerance, thickness, statistic});
+                       3, tolerance, thickness, statistic);
         store.AddValue(store,
                        new CBKWPropertyValueDouble(BKWLang.Get("ThicknessHigh"), BKWLang.Get("Allowable thickness error (High)"),
                                                    &limits.m_dHigh),
-                       {tolerance, thickness, statistic});
+                       3, tolerance, thickness, statistic);
     }
 }
 

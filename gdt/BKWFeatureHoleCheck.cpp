@@ -246,7 +246,7 @@ void BKWFeatureHoleCheck::DefineHoleProperties()
     auto* type = new CBKWPropertyValueEnumeration(tr("Type"), tr("The type of hole check desired"), &m_holeCheckType);
     type->AddOption(tr("Surface and Hole Probing"), SurfaceAndHoleProbing);
     type->AddOption(tr("Pun Puck Measurement"), PinPuckMeasurement);
-    store.AddValue(store, type, {tr("Feature Check")});
+    store.AddValue(store, type, 1, tr("Feature Check"));
 
     m_filter.AddDistanceProperties(store, m_holeCheckType, tr("Filter"));
 
@@ -259,9 +259,9 @@ void BKWFeatureHoleCheck::DefineHoleProperties()
                 new CBKWPropertyValueDouble(tr("Value"), CString(), high ? &tolerance.m_dHigh : &tolerance.m_dLow)};
             for (CExtPropertyValue* value : values) {
                 if (component)
-                    store.AddValue(store, value, {tr("Tolerance"), tr(group), tr(component), side});
+                    store.AddValue(store, value, 4, tr("Tolerance"), tr(group), tr(component), side);
                 else
-                    store.AddValue(store, value, {tr("Tolerance"), tr(group), side});
+                    store.AddValue(store, value, 3, tr("Tolerance"), tr(group), side);
             }
         }
     };

@@ -26,18 +26,18 @@ CBKWPropertyStore* DatumBase::BuildPropertyStore(int)
         return nullptr;
     store.m_filled = TRUE;
     store.AddValue(store, new CBKWPropertyValueString(BKWLang.Get("Name"), BKWLang.Get("The name of the datum"), &m_name),
-                   {BKWLang.Get("(Identifier)")});
+                   1, BKWLang.Get("(Identifier)"));
     store.AddValue(store,
                    new CBKWPropertyValueString(
                        BKWLang.Get("MeasurementProfileName"),
                        BKWLang.Get("The name of the measurement profile to use when inspecting this feature"),
                        &m_measurementProfileName),
-                   {BKWLang.Get("Inspection")});
+                   1, BKWLang.Get("Inspection"));
     store.AddValue(store,
                    new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("CAD Feature"),
                                                            BKWLang.Get("CAD Feature to Associate with this GD&T Datum"),
                                                            &m_cadFeatureText, 1, 0, m_featurePicker.get()),
-                   {BKWLang.Get("CAD Feature")});
+                   1, BKWLang.Get("CAD Feature"));
 
     BuildViewProperties();
     return nullptr;

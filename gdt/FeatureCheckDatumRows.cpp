@@ -89,14 +89,14 @@ void FeatureCheckBase::AddDatumProperties()
         m_datumCount[c] = std::clamp(m_datumCount[c], 0, kMostDatumsPerCompartment);
         CString name;
         name.Format("# %s %s", BKWLang.Get(kCompartmentWords[c]).GetString(), datums.GetString());
-        store.AddValue(store, new CBKWPropertyValueInteger(name, name, &m_datumCount[c]), {datums});
+        store.AddValue(store, new CBKWPropertyValueInteger(name, name, &m_datumCount[c]), 1, datums);
     }
     if (int* flags = LowerTierFlags(*this)) {
         for (int c = 0; c < 3; ++c)
             store.AddValue(store,
                            new CBKWPropertyValueBoolean(BKWLang.Get(kLowerTierNames[c]), BKWLang.Get(kLowerTierHelp[c]),
                                                         &flags[c]),
-                           {datums});
+                           1, datums);
         if (flags[2])
             flags[0] = flags[1] = 1;
         else if (flags[1])
@@ -144,14 +144,14 @@ void FeatureCheckBase::AddDatumProperties()
                     own.SetName(label);
                 }
             }
-            store.AddValue(store, choice, {datums, compartment, slot});
+            store.AddValue(store, choice, 3, datums, compartment, slot);
             if (withModifier) {
                 auto* modifier = new CBKWPropertyValueEnumeration(BKWLang.Get("MaterialModifier"),
                                                                   BKWLang.Get("Material Modifier for the tolerance"),
                                                                   &pair.GetModifier().KindField());
                 for (const auto& [text, kind] : kModifierChoices)
                     modifier->AddOption(BKWLang.Get(text), kind);
-                store.AddValue(store, modifier, {datums, compartment, slot});
+                store.AddValue(store, modifier, 3, datums, compartment, slot);
             }
         }
     }

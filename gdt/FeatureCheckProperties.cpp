@@ -62,34 +62,34 @@ void FeatureCheckBase::AddCommonProperties()
     const CString identifier = BKWLang.Get("(Identifier)");
     if (m_typeSelectable) {
         if (auto* gdt = dynamic_cast<GDTCheckBase*>(this))
-            store.AddValue(store, TypeChoice(&gdt->m_checkKind, kGDTCheckTypes), {identifier});
+            store.AddValue(store, TypeChoice(&gdt->m_checkKind, kGDTCheckTypes), 1, identifier);
         if (auto* own = dynamic_cast<BKWFeatureCheckBase*>(this))
-            store.AddValue(store, TypeChoice(&own->m_checkKind, kOwnCheckTypes), {identifier});
+            store.AddValue(store, TypeChoice(&own->m_checkKind, kOwnCheckTypes), 1, identifier);
     } else {
         CString type;
         GetTypeName(type);
         store.AddValue(store, new CBKWPropertyValueStringConstant(BKWLang.Get("Type"), BKWLang.Get("The check type"), type),
-                       {identifier});
+                       1, identifier);
     }
-    store.AddValue(store, new CBKWPropertyValueString(BKWLang.Get("Name"), BKWLang.Get("The name of the check"), &m_name), {identifier});
+    store.AddValue(store, new CBKWPropertyValueString(BKWLang.Get("Name"), BKWLang.Get("The name of the check"), &m_name), 1, identifier);
     store.AddValue(store,
                    new CBKWPropertyValueString(
                        BKWLang.Get("MeasurementProfileName"),
                        BKWLang.Get("The name of the measurement profile to use when inspecting this feature"),
                        &m_measurementProfileName),
-                   {BKWLang.Get("Inspection")});
+                   1, BKWLang.Get("Inspection"));
     if (dynamic_cast<BKWCheckPointsToObjects*>(this))
         store.AddValue(store,
                        new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("VX Objects"),
                                                                BKWLang.Get("Objects to Associate with this Annotation"),
                                                                &m_objectsText, 1, 0, m_objectPicker.get()),
-                       {BKWLang.Get("Features")});
+                       1, BKWLang.Get("Features"));
     else
         store.AddValue(store,
                        new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("CAD Faces"),
                                                                BKWLang.Get("CAD Faces to Associate with this Annotation"),
                                                                &m_facesText, 1, 0, m_facePicker.get()),
-                       {BKWLang.Get("Features")});
+                       1, BKWLang.Get("Features"));
 
     PlacementProperties::AddViewAndTextRows(store, PresetViews(*this), m_annotationViewIndex, m_annotationViewNames,
                                             m_textHeight, m_textRotation);
@@ -97,11 +97,11 @@ void FeatureCheckBase::AddCommonProperties()
     store.AddValue(store,
                    new CBKWPropertyValueString(BKWLang.Get("TextAbove"), BKWLang.Get("Extra Text Displayed Above the Annotation"),
                                                &m_textAbove),
-                   {extra});
+                   1, extra);
     store.AddValue(store,
                    new CBKWPropertyValueString(BKWLang.Get("TextBelow"), BKWLang.Get("Extra Text Displayed Below the Annotation"),
                                                &m_textBelow),
-                   {extra});
+                   1, extra);
 
     for (unsigned long i = 0; i < m_features.GetSize(); ++i)
         if (auto* cylinder = dynamic_cast<GDTFeatureCylinder*>(&m_features[i])) {

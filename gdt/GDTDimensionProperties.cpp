@@ -20,7 +20,7 @@ GDTDimension* NewDimensionOfType(int type)
 void AddToleranceDouble(CBKWPropertyStore& store, const char* name, const char* help, double* value)
 {
     store.AddValue(store, new CBKWPropertyValueDouble(BKWLang.Get(name), BKWLang.Get(help), value),
-                   {BKWLang.Get("Tolerance")});
+                   1, BKWLang.Get("Tolerance"));
 }
 } // namespace
 
@@ -58,7 +58,7 @@ void AddDimensionProperties(CBKWPropertyStore& store, GDTDimension& dimension)
     type->AddOption(BKWLang.Get("Limit"), GDTDimension::Limit);
     type->AddOption(BKWLang.Get("PlusMinus"), GDTDimension::PlusMinus);
     type->AddOption(BKWLang.Get("Exact"), GDTDimension::Exact);
-    store.AddValue(store, type, {BKWLang.Get("Tolerance")});
+    store.AddValue(store, type, 1, BKWLang.Get("Tolerance"));
 
     if (auto* limit = dynamic_cast<GDTDimensionLimit*>(&dimension)) {
         AddToleranceDouble(store, "MinValue", "Minimum Value", &limit->m_minValue);
@@ -74,19 +74,19 @@ void AddDimensionProperties(CBKWPropertyStore& store, GDTDimension& dimension)
 
 void AddDirectionProperties(CBKWPropertyStore& store, Vector& direction)
 {
-    const std::initializer_list<CString> path = {BKWLang.Get("Tolerance"), BKWLang.Get("Direction Vector")};
+    const CString tolerance = BKWLang.Get("Tolerance"), vector = BKWLang.Get("Direction Vector");
     store.AddValue(
         store,
         new CBKWPropertyValueDouble(BKWLang.Get("X"), BKWLang.Get("X component of the Direction Vector"), &direction.x),
-        path);
+        2, tolerance, vector);
     store.AddValue(
         store,
         new CBKWPropertyValueDouble(BKWLang.Get("Y"), BKWLang.Get("Y component of the Direction Vector"), &direction.y),
-        path);
+        2, tolerance, vector);
     store.AddValue(
         store,
         new CBKWPropertyValueDouble(BKWLang.Get("Z"), BKWLang.Get("Z component of the Direction Vector"), &direction.z),
-        path);
+        2, tolerance, vector);
 }
 
 bool ShowDimensionStore(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid)

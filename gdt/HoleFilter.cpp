@@ -181,7 +181,7 @@ void HoleFilter::AddDistanceProperties(CBKWPropertyStore& store, int method, con
     const auto add = [&](const auto& distances) {
         for (const Distance& d : distances)
             store.AddValue(store, new CBKWPropertyValueDouble(BKWLang.Get(d.name), BKWLang.Get(d.description), d.value),
-                           {category});
+                           1, category);
     };
     if (method == SurfaceAndHole)
         add(surface);

@@ -83,24 +83,26 @@ void AddSymmetricSwitch(CExtPropertyItem& store, int& symmetricProperty)
         new CBKWPropertyValueBoolean(BKWLang.Get("SymmetricTolerances"),
                                      BKWLang.Get("Whether or not to use symmetric error tolerances about 0 error"),
                                      &symmetricProperty),
-        {BKWLang.Get("Tolerance")});
+        1, BKWLang.Get("Tolerance"));
 }
 
 void AddRows(CExtPropertyItem& store, int characteristic, Tolerance& tolerance, bool symmetric,
              std::initializer_list<CString> path)
 {
     const CString name = kToleranceRows[characteristic].name, help = kToleranceRows[characteristic].help;
+    const std::vector<CString> names(path);
+    const int levels = int(names.size());
     if (symmetric) {
         CBKWPropertyStore::AddValue(
-            store, new CBKWPropertyValueDouble(BKWLang.Get(name), BKWLang.Get(help), &tolerance.m_dHigh), path);
+            store, new CBKWPropertyValueDouble(BKWLang.Get(name), BKWLang.Get(help), &tolerance.m_dHigh), levels, names);
         return;
     }
     CBKWPropertyStore::AddValue(
         store, new CBKWPropertyValueDouble(BKWLang.Get(name + "Low"), BKWLang.Get(help + " (Low)"), &tolerance.m_dLow),
-        path);
+        levels, names);
     CBKWPropertyStore::AddValue(
         store,
         new CBKWPropertyValueDouble(BKWLang.Get(name + "High"), BKWLang.Get(help + " (High)"), &tolerance.m_dHigh),
-        path);
+        levels, names);
 }
 } // namespace own_check_tolerances

@@ -26,17 +26,17 @@ void AddViewAndTextRows(CBKWPropertyStore& store, const PresetViewArray* views, 
         viewNames.Add(views->GetAt(i)->m_strName);
     }
     const CString placement = BKWLang.Get("Placement");
-    store.AddValue(store, view, {placement});
+    store.AddValue(store, view, 1, placement);
     store.AddValue(store,
                    new CBKWPropertyValueDouble(BKWLang.Get("TextHeight"),
                                                BKWLang.Get("Text Height used when rendering the annotation"), &textHeight),
-                   {placement});
+                   1, placement);
     store.AddValue(store,
                    new CBKWPropertyValueDouble(
                        BKWLang.Get("TextRotation"),
                        BKWLang.Get("Rotation to apply when rendering the annotation, positive is clockwise (degs)"),
                        &textRotation),
-                   {placement});
+                   1, placement);
 }
 
 void AddCylinderModeRow(CBKWPropertyStore& store, int& cylinderMode)
@@ -45,7 +45,7 @@ void AddCylinderModeRow(CBKWPropertyStore& store, int& cylinderMode)
                                                   BKWLang.Get("How to interpret cylindrical features"), &cylinderMode);
     mode->AddOption(BKWLang.Get("PIN"), 0);
     mode->AddOption(BKWLang.Get("HOLE"), 1);
-    store.AddValue(store, mode, {BKWLang.Get("Cylinder")});
+    store.AddValue(store, mode, 1, BKWLang.Get("Cylinder"));
 }
 
 int ViewRowsOutOfDate(const PresetViewArray* views, int viewChoice, const CStringArray& viewNames)

@@ -28,7 +28,7 @@ inline CBKWPropertyStore* Start(CBKWPropertyStore::CBKWPropertyStoreHolder& hold
 
 inline void AddValue(CBKWPropertyStore& store, CBKWPropertyValue* value)
 {
-    CBKWPropertyStore::AddValue(store, value, {BKWLang.Get("Tolerance")});
+    CBKWPropertyStore::AddValue(store, value, 1, BKWLang.Get("Tolerance"));
 }
 
 inline void AddDouble(CBKWPropertyStore& store, const char* name, const char* help, double* variable)

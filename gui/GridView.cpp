@@ -548,10 +548,10 @@ QTableWidgetItem* GridView::MakeItem(const CGXStyle& style, int row, int col) co
     auto* item = new QTableWidgetItem(bitmap ? QString() : Text(value));
     if (bitmap)
         item->setIcon(BitmapIcon(bitmap));
-    if (style.image && !style.image->IsEmpty())
-        item->setData(Qt::DecorationRole, Fitted(*style.image, QSize(m_grid.GetColWidth(ROWCOL(col)),
-                                                                     m_grid.GetRowHeight(ROWCOL(row))),
-                                                 style.imageMargin.value_or(0)));
+    int margin = 0;
+    if (const CGXImage* picture = style.GetPicture(&margin))
+        item->setData(Qt::DecorationRole,
+                      Fitted(*picture, QSize(m_grid.GetColWidth(ROWCOL(col)), m_grid.GetRowHeight(ROWCOL(row))), margin));
     for (int side = CGXStyle::BorderLeft; side <= CGXStyle::BorderBottom; ++side)
         if (const auto& pen = style.borders[std::size_t(side)])
             item->setData(kBorderRole + side, QVariantList{pen->width, Color(pen->color), pen->style});

@@ -226,6 +226,17 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
 }
 
+// Moves reach the model first: the job tree starts its drag at the first move after a press.
+void TreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (IsWindow(m_tree.m_hWnd)) {
+        const QPoint at = event->position().toPoint();
+        m_tree.SendMessage(WM_MOUSEMOVE, MouseKeys(event->buttons(), event->modifiers()),
+                           MAKELPARAM(WORD(at.x()), WORD(at.y())));
+    }
+    QTreeWidget::mouseMoveEvent(event);
+}
+
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (TickedByPress(event)) // the second press of a double click on a check box ticks it again

@@ -16,11 +16,14 @@ public:
     // True on success: motion carries scale x moving point onto its fixed point, and residuals holds
     // fixed - motion x (scale x moving) per pair in pair order. Lists of unequal length are refused.
     bool Compute(Transform& motion, VectorArray& residuals, double scale);
-    // Why the last Compute failed.
+    // Why the last fit failed.
     const CString& GetError() const { return m_error; }
 
 protected:
     virtual Vector WeightOf(INT_PTR) const { return {1.0, 1.0, 1.0}; }
+    // The fit of the moving points, scaled and then carried by start, with the pairs' weights or all
+    // alike; motion includes start.
+    bool Fit(Transform& motion, VectorArray& residuals, double scale, const Transform& start, bool weighted);
 
 private:
     const VectorArray& m_fixed;
@@ -34,6 +37,10 @@ class BuckWW : public Buck
 public:
     BuckWW(const VectorArray& fixedPoints, const VectorArray& movingPoints, const OptimizationParameters& parameters,
            const VectorArray& weights);
+
+    // As Compute, but the weighted fit starts from the motion of a fit that weighs every pair alike
+    // (from no motion when that one fails). False when no motion could be fitted.
+    bool ComputeWOWeightsFirst(Transform& motion, VectorArray& residuals, double scale);
 
 protected:
     // Pairs without a weight entry weigh (1, 1, 1).

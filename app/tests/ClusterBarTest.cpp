@@ -270,7 +270,7 @@ TEST_F(ClusterBarWithFeatures, MeasuringFeaturesNeedsALocatedTracker)
     // A measured tie-in point shows its position but no deviation and is not evaluated.
     Measured("TIE", "T1", Vector(7, 8, 9));
     const TPoint& t1 = *Session().m_Measurements[0]->m_points[0];
-    EXPECT_EQ(t1.m_tieInMeasured, 1);
+    EXPECT_EQ(t1.m_SessionMeasured, 1);
     EXPECT_EQ(t1.m_resultFlag, 0);
     EXPECT_EQ(PointsGrid().GetFormattedValue(1, 4), "7.0000");
     EXPECT_EQ(PointsGrid().GetFormattedValue(1, 9), "");

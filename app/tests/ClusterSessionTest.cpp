@@ -218,7 +218,7 @@ protected:
     static bool MeasureCurrentRow(DMCF& bar, const TPoint& point)
     {
         platform::UserActions::Click(bar.GetPointsPanel(), IDC_CLUSTER_MEASURE);
-        return platform::EventLoop::Get().RunUntil([&] { return point.m_tieInMeasured != 0; },
+        return platform::EventLoop::Get().RunUntil([&] { return point.m_SessionMeasured != 0; },
                                                    std::chrono::seconds(20));
     }
 

@@ -4,6 +4,7 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
+#include "document/database/DatabaseItem.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -105,7 +106,9 @@ TEST_F(MainFrame, TheFrameAndItsTreeFollowTheJobUntilTheirWindowsGo)
     EXPECT_EQ(caption, "WCF: Other");
 
     frame.DestroyWindow();
-    EXPECT_EQ(VXTreeBase::GetJobTree(), nullptr);
+    // The frame's tree is still the one in use, but without its window items keep no nodes.
+    EXPECT_EQ(VXTreeBase::GetJobTree(), frame.GetJobTree());
+    EXPECT_EQ(DatabaseItem::GetTreeCtrl(), nullptr);
     EXPECT_TRUE(JobWindowObserver::GetRegistered().empty());
     frame.SetCreationDocument(nullptr);
 }

@@ -312,7 +312,10 @@ TEST_F(Startup, TheDeveloperOptionMultiSelTreeChoosesTheJobTreeOfTheFrame)
             VXTreeBase* expected = multiple ? static_cast<VXTreeBase*>(&bar.GetMultiSelTree())
                                             : static_cast<VXTreeBase*>(&bar.GetTree());
             EXPECT_EQ(frame.GetJobTree(), expected);
+            CWnd* const mainWindow = std::exchange(app.m_pMainWnd, &frame);
+            EXPECT_EQ(CVXTree::GetActiveTree(), expected);
             EXPECT_EQ(VXTreeBase::GetJobTree(), expected);
+            app.m_pMainWnd = mainWindow;
             // Only the tree in use gets a window.
             EXPECT_EQ(bar.GetMultiSelTree().GetSafeHwnd() != nullptr, multiple);
             EXPECT_EQ(bar.GetTree().GetSafeHwnd() != nullptr, !multiple);

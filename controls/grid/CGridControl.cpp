@@ -203,13 +203,12 @@ void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CG
 {
     if (!dynamic_cast<CGridImageCtrl*>(GetRegisteredControl(kImageCell)))
         RegisterControl(kImageCell, new CGridImageCtrl(this));
-    CGridImageCtrlUserAttribute picture;
+    auto* picture = new CGridImageCtrlUserAttribute;
     if (image)
-        picture.CopyImage(*image);
-    picture.SetMargin(margin);
+        picture->CopyImage(*image);
+    picture->SetMargin(margin);
     CGXStyle style;
-    style.SetControl(kImageCell).SetInterior(kWhite);
-    picture.ApplyTo(style);
+    style.SetControl(kImageCell).SetInterior(kWhite).SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, picture);
     StyleCell(row, col, style);
 }
 

@@ -90,9 +90,10 @@ void StoreStyle(CArchive& ar, const CGXStyle& s)
     mark(s.autoSize.has_value(), HasAutoSize);
     mark(s.allowEnter.has_value(), HasAllowEnter);
     mark(s.choiceList.has_value(), HasChoiceList);
-    // Pictures are written as their attribute record; older layouts hold them as plain pixels.
-    mark(s.image && !s.image->IsEmpty(), HasPicture);
-    mark(!s.image && s.imageMargin.has_value(), HasImageMargin);
+    // Pictures are written as their attribute record; older layouts hold them as plain pixels and
+    // a margin of their own.
+    const CGridImageCtrlUserAttribute* picture = CGridImageCtrlUserAttribute::Of(s);
+    mark(picture != nullptr, HasPicture);
     for (int side = 0; side < 4; ++side)
         mark(s.borders[size_t(side)].has_value(), HasBorder << side);
     ar << bits;
@@ -113,9 +114,9 @@ void StoreStyle(CArchive& ar, const CGXStyle& s)
     StoreIf(ar, bits, HasAutoSize, s.autoSize);
     StoreIf(ar, bits, HasAllowEnter, s.allowEnter);
     StoreIf(ar, bits, HasChoiceList, s.choiceList);
-    if (bits & HasPicture)
-        CGridImageCtrlUserAttribute::FromStyle(s).Serialize(ar);
-    StoreIf(ar, bits, HasImageMargin, s.imageMargin);
+    // Storing only reads the attribute.
+    if (picture)
+        const_cast<CGridImageCtrlUserAttribute*>(picture)->Serialize(ar);
     for (int side = 0; side < 4; ++side)
         if (const auto& pen = s.borders[size_t(side)])
             ar << LONG(pen->style) << LONG(pen->width) << DWORD(pen->color);
@@ -146,6 +147,8 @@ CGXStyle LoadStyle(CArchive& ar)
     LoadIf(ar, bits, HasAutoSize, s.autoSize);
     LoadIf(ar, bits, HasAllowEnter, s.allowEnter);
     LoadIf(ar, bits, HasChoiceList, s.choiceList);
+    std::shared_ptr<CGXImage> pixels;
+    std::unique_ptr<CGridImageCtrlUserAttribute> picture;
     if (bits & HasImage) {
         LONG width, height;
         ar >> width >> height;
@@ -158,14 +161,24 @@ CGXStyle LoadStyle(CArchive& ar)
         image->height = height;
         image->pixels.resize(size_t(width) * size_t(height));
         ar.ReadArray(image->pixels.data(), image->pixels.size());
-        s.image = std::move(image);
+        pixels = std::move(image);
     }
     if (bits & HasPicture) {
-        CGridImageCtrlUserAttribute picture;
-        picture.Serialize(ar);
-        picture.ApplyTo(s);
+        picture = std::make_unique<CGridImageCtrlUserAttribute>();
+        picture->Serialize(ar);
     }
-    LoadIf(ar, bits, HasImageMargin, s.imageMargin);
+    std::optional<int> margin;
+    LoadIf(ar, bits, HasImageMargin, margin);
+    if (pixels || margin) {
+        if (!picture)
+            picture = std::make_unique<CGridImageCtrlUserAttribute>();
+        if (pixels)
+            picture->CopyImage(*pixels);
+        if (margin)
+            picture->SetMargin(*margin);
+    }
+    if (picture)
+        s.SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, picture.release());
     for (int side = 0; side < 4; ++side)
         if (bits & (HasBorder << side)) {
             LONG style, width;

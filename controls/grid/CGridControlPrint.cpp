@@ -473,12 +473,13 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
                 const int h = int(std::lround((cell.bottom - cell.top) / sy));
                 GetControl(block.top, c)->Draw(mapped, CRect(0, 0, w, h), block.top, c, style, &StandardStyle());
             }
-            if (style.image && !style.image->IsEmpty()) {
+            int margin = 0;
+            if (const CGXImage* picture = style.GetPicture(&margin)) {
                 RECT fitted;
-                CGridImageCtrl().FitImageRect(CRect(0, 0, style.image->width, style.image->height), cell.Size(), fitted,
-                                              int(style.imageMargin.value_or(0) * sx));
-                dc.DrawImage(*style.image, CRect(cell.left + fitted.left, cell.top + fitted.top, cell.left + fitted.right,
-                                                 cell.top + fitted.bottom));
+                CGridImageCtrl().FitImageRect(CRect(0, 0, picture->width, picture->height), cell.Size(), fitted,
+                                              int(margin * sx));
+                dc.DrawImage(*picture, CRect(cell.left + fitted.left, cell.top + fitted.top, cell.left + fitted.right,
+                                             cell.top + fitted.bottom));
             }
             if (m_printHorzLines)
                 dc.Line(cell.left, cell.bottom, cell.right, cell.bottom, sy, kGridLineColor);
@@ -535,7 +536,7 @@ int CGridControl::PrintedTextHeight(CPrintDC& dc, ROWCOL row, ROWCOL col)
 {
     const CGXStyle style = GetStyleRowCol(row, col);
     int icon = 0;
-    if (style.image || PrintsAsControl(row, col) || style.GetFormattedValue().IsEmpty() ||
+    if (style.GetPicture() || PrintsAsControl(row, col) || style.GetFormattedValue().IsEmpty() ||
         (style.control.value_or(0) == kIconCell && CGXIconControl::IconNumber(style.GetFormattedValue(), icon)))
         return 0;
     // A text is as wide as its covered or floated block.

@@ -6,6 +6,9 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/core/Exceptions.h"
+#include "platform/doc/FrameworkCommands.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
 
 #include <algorithm>
@@ -30,6 +33,9 @@ CString FormatV(const char* format, va_list args)
     text.resize(std::size_t(length));
     return CString(text);
 }
+
+// The framework's report of a memory failure.
+void ReportMemoryFailure() { AfxMessageBox(CMemoryException().GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION); }
 } // namespace
 
 CGridCtrl::CGridCtrl(int rows, int cols, int fixedRows, int fixedCols)
@@ -38,6 +44,10 @@ CGridCtrl::CGridCtrl(int rows, int cols, int fixedRows, int fixedCols)
       m_crShadow(GetSysColor(COLOR_BTNSHADOW)), m_pRtcDefault(RUNTIME_CLASS(CGridCell)),
       m_nRowsPerWheelNotch(GetMouseScrollLines())
 {
+    MapUpdate(platform::commands::EditCopy, &CGridCtrl::OnUpdateEditCopy);
+    MapUpdate(platform::commands::EditCut, &CGridCtrl::OnUpdateEditCut);
+    MapUpdate(platform::commands::EditPaste, &CGridCtrl::OnUpdateEditPaste);
+    MapUpdate(platform::commands::EditSelectAll, &CGridCtrl::OnUpdateEditSelectAll);
     RegisterWindowClass();
     SetupDefaultCells();
     SetRowCount(rows);
@@ -72,8 +82,13 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style)
 {
     if (!CWnd::Create(kWindowClass, "", style, rect, parent, id))
         return FALSE;
-    m_arRowHeights.assign(std::size_t(m_nRows), UINT(m_cellDefault.GetHeight()));
-    m_arColWidths.assign(std::size_t(m_nCols), UINT(m_cellDefault.GetWidth()));
+    try {
+        m_arRowHeights.assign(std::size_t(m_nRows), UINT(m_cellDefault.GetHeight()));
+        m_arColWidths.assign(std::size_t(m_nCols), UINT(m_cellDefault.GetWidth()));
+    } catch (const std::bad_alloc&) {
+        ReportMemoryFailure();
+        return FALSE;
+    }
     ResetScrollBars();
     return TRUE;
 }
@@ -154,6 +169,7 @@ BOOL CGridCtrl::SetRowCount(int rows)
                     (*m_RowData[std::size_t(r)])[std::size_t(c)] = CreateCell(r, c);
             }
         } catch (const std::bad_alloc&) {
+            ReportMemoryFailure();
             result = FALSE;
         }
         m_arRowHeights.resize(std::size_t(m_nRows));
@@ -200,6 +216,7 @@ BOOL CGridCtrl::SetColumnCount(int cols)
                     if (m_RowData[std::size_t(r)])
                         (*m_RowData[std::size_t(r)])[std::size_t(c)] = CreateCell(r, c);
         } catch (const std::bad_alloc&) {
+            ReportMemoryFailure();
             result = FALSE;
         }
     }
@@ -287,16 +304,19 @@ int CGridCtrl::InsertRow(const CString& heading, int row)
     ClearSelection();
     if (m_nCols < 1)
         SetColumnCount(1);
+    if (row < 0)
+        row = m_nRows;
+    // The height and the row array go in together or not at all.
+    bool heightInserted = false;
     try {
-        if (row < 0) {
-            row = m_nRows;
-            m_arRowHeights.push_back(0);
-            m_RowData.push_back(std::make_unique<GridRow>(std::size_t(m_nCols), nullptr));
-        } else {
-            m_arRowHeights.insert(m_arRowHeights.begin() + row, 0);
-            m_RowData.insert(m_RowData.begin() + row, std::make_unique<GridRow>(std::size_t(m_nCols), nullptr));
-        }
+        auto rowData = std::make_unique<GridRow>(std::size_t(m_nCols), nullptr);
+        m_arRowHeights.insert(m_arRowHeights.begin() + row, 0);
+        heightInserted = true;
+        m_RowData.insert(m_RowData.begin() + row, std::move(rowData));
     } catch (const std::bad_alloc&) {
+        if (heightInserted)
+            m_arRowHeights.erase(m_arRowHeights.begin() + row);
+        ReportMemoryFailure();
         return 0;
     }
     ++m_nRows;
@@ -345,15 +365,26 @@ int CGridCtrl::InsertColumn(const CString& heading, UINT format, int col)
         SetRowCount(1);
     if (col < 0)
         col = m_nCols;
+    // An absent row array refuses the column before anything changes.
+    for (int r = 0; r < m_nRows; ++r)
+        if (!m_RowData[std::size_t(r)])
+            return -1;
+    // The width and a slot in every row go in together or not at all.
+    bool widthInserted = false;
+    int rowsDone = 0;
     try {
         m_arColWidths.insert(m_arColWidths.begin() + col, 0);
-        for (int r = 0; r < m_nRows; ++r) {
-            if (!m_RowData[std::size_t(r)])
-                return -1;
-            GridRow& rowData = *m_RowData[std::size_t(r)];
+        widthInserted = true;
+        for (; rowsDone < m_nRows; ++rowsDone) {
+            GridRow& rowData = *m_RowData[std::size_t(rowsDone)];
             rowData.insert(rowData.begin() + col, nullptr);
         }
     } catch (const std::bad_alloc&) {
+        for (int r = 0; r < rowsDone; ++r)
+            m_RowData[std::size_t(r)]->erase(m_RowData[std::size_t(r)]->begin() + col);
+        if (widthInserted)
+            m_arColWidths.erase(m_arColWidths.begin() + col);
+        ReportMemoryFailure();
         return 0;
     }
     ++m_nCols;

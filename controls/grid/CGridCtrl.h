@@ -9,6 +9,7 @@
 // The grid owns every cell, row and point record. Row and column numbers are signed; (-1, -1) is
 // no cell. A cell has state bit GVIS_SELECTED exactly when it is in the selected-cells map.
 #include "controls/grid/GridCell.h"
+#include "controls/grid/TitleTip.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWnd.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class CDC;
+class CImageList;
 class CPrintDC;
 class GEGData;
 class Vector;
@@ -110,6 +112,47 @@ public:
     // Lines per wheel notch (3).
     static int GetMouseScrollLines();
 
+    // The grid's own operations that a derived grid may replace, in slot order.
+    // Clipboard and drag and drop: the selection's clipboard text (zero byte included; false for an
+    // invalid range), the drag's start and the drops.
+    virtual void CutSelectedText();
+    virtual bool CopyTextFromGrid(std::string& text);
+    virtual BOOL PasteTextToGrid(CCellID cell, const platform::DataOffer& data);
+    virtual void OnBeginDrag();
+    DWORD OnDragEnter(const platform::DataOffer& offer, DWORD keyState, CPoint point) override;
+    DWORD OnDragOver(DWORD keyState, CPoint point) override;
+    void OnDragLeave() override;
+    BOOL OnDrop(const platform::DataOffer& offer, DWORD effect, CPoint point) override;
+    virtual void OnEditCut();
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
+    virtual void OnEditSelectAll();
+    // Printing.
+    virtual void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
+    virtual void OnPrint(CPrintDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
+    virtual void PrintFixedRowCells(CPrintDC* dc, int row, int left, int top, int widthLimit);
+    virtual void PrintColumnHeadings(CPrintDC* dc, CPrintInfo* info);
+    virtual void PrintHeader(CPrintDC* dc, CPrintInfo* info);
+    virtual void PrintFooter(CPrintDC* dc, CPrintInfo* info);
+    virtual void PrintRowButtons(CPrintDC* dc, CPrintInfo* info);
+    // The focus cell as drawn (BGRA pixels) with the hot spot at its far corner; false without a
+    // rectangle.
+    virtual bool CreateDragImage(std::vector<BYTE>& bgra, CSize& size, CPoint& hotSpot);
+    // Clicks on the fixed cells.
+    virtual void OnFixedColumnClick(CCellID& cell);
+    virtual void OnFixedRowClick(CCellID& cell);
+    // Editing.
+    virtual void OnEditCell(int row, int col, CPoint point, UINT ch);
+    virtual void OnEndEditCell(int row, int col, const CString& text);
+    virtual BOOL ValidateEdit(int row, int col, const CString& text);
+    virtual void EndEditing();
+    // Drawing.
+    virtual void OnDraw(CDC* dc);
+    // The cells.
+    virtual CGridCellBase* CreateCell(int row, int col);
+    virtual void DestroyCell(int row, int col);
+
     // Size and storage.
     int GetRowCount() const { return m_nRows; }
     int GetColumnCount() const { return m_nCols; }
@@ -134,8 +177,6 @@ public:
     // Cells.
     CGridCellBase* GetCell(int row, int col) const;
     BOOL SetCell(int row, int col, CGridCellBase* cell);
-    virtual CGridCellBase* CreateCell(int row, int col);
-    virtual void DestroyCell(int row, int col);
     BOOL SetCellType(int row, int col, const CRuntimeClass* cellClass);
     BOOL SetDefaultCellType(const CRuntimeClass* cellClass);
     CGridDefaultCell* GetDefaultCell(BOOL fixedRow, BOOL fixedCol) const;
@@ -217,6 +258,8 @@ public:
     void SetGridLineColor(COLORREF colour) { m_crGridLineColour = colour; }
     COLORREF GetGridBkColor() const { return m_crGridBkColour; }
     int GetDecimalPlaces() const { return m_nDecimalPlaces; }
+    // The images the cells show; none is set.
+    CImageList* GetImageList() const { return m_pImageList; }
     void SetDecimalPlaces(int places) { m_nDecimalPlaces = places; }
     int GetMouseMode() const { return m_MouseMode; }
     bool IsDropTargetRegistered() const { return m_bDropTargetRegistered; }
@@ -237,7 +280,6 @@ public:
     CCellRange GetUnobstructedNonFixedCellRange(BOOL force = FALSE);
     BOOL IsCellVisible(int row, int col);
     void EnsureVisible(int row, int col);
-    virtual void OnDraw(CDC* dc);
     void OnPaint() override;
     // The picture the desktop shows, drawn again when something was invalidated since.
     const CImageDC* GetPicture() const override;
@@ -318,44 +360,24 @@ public:
     void ConfinePointerWhileSizing(bool column);
     BOOL MouseOverColumnResizeArea(CPoint point);
     BOOL MouseOverRowResizeArea(CPoint point);
-    virtual void OnFixedColumnClick(CCellID& cell);
-    virtual void OnFixedRowClick(CCellID& cell);
     // Where the sizing line of a dragged border is drawn (-1: none).
     int GetSizingLine() const { return m_sizingLine; }
     // The hover text shown (empty when hidden).
-    const CString& GetTitleTipText() const { return m_titleTip; }
+    const CString& GetTitleTipText() const { return m_TitleTip.GetText(); }
 
     // Editing.
-    virtual void OnEditCell(int row, int col, CPoint point, UINT ch);
-    virtual void OnEndEditCell(int row, int col, const CString& text);
-    virtual BOOL ValidateEdit(int row, int col, const CString& text);
-    virtual void EndEditing();
     BOOL ValidateAndModifyCellContents(int row, int col, const CString& text);
     // The editor of the cell being edited, or none.
     CInPlaceEdit* GetInPlaceEdit() const;
     void TrackInPlaceEdit(std::unique_ptr<CInPlaceEdit> edit);
 
     // Clipboard and drag and drop.
-    virtual void CutSelectedText();
-    // The selection's clipboard text (zero byte included); false for an invalid range.
-    virtual bool CopyTextFromGrid(std::string& text);
-    virtual BOOL PasteTextToGrid(CCellID cell, const platform::DataOffer& data);
-    virtual void OnEditCut();
-    virtual void OnEditCopy();
-    virtual void OnEditPaste();
-    virtual void OnEditSelectAll();
-    bool CanCopy() const;
-    bool CanCut() const;
-    bool CanPaste() const;
-    bool CanSelectAll() const { return m_bEnableSelection; }
-    virtual void OnBeginDrag();
-    DWORD OnDragEnter(const platform::DataOffer& offer, DWORD keyState, CPoint point) override;
-    DWORD OnDragOver(DWORD keyState, CPoint point) override;
-    void OnDragLeave() override;
-    BOOL OnDrop(const platform::DataOffer& offer, DWORD effect, CPoint point) override;
-    // The focus cell as drawn (BGRA pixels) with the hot spot at its far corner; false without a
-    // rectangle.
-    virtual bool CreateDragImage(std::vector<BYTE>& bgra, CSize& size, CPoint& hotSpot);
+    // The state of the edit commands: copy with a selection, cut with one in an editable grid,
+    // paste into an editable focus cell with text on the clipboard, select all while selection is on.
+    void OnUpdateEditCopy(CCmdUI* ui);
+    void OnUpdateEditCut(CCmdUI* ui);
+    void OnUpdateEditPaste(CCmdUI* ui);
+    void OnUpdateEditSelectAll(CCmdUI* ui);
 
     // Sorting.
     void SetSortColumn(int col);
@@ -386,14 +408,6 @@ public:
     // Printing and text files.
     // Prints on the dialog's printer, or asks for one; false when not printed.
     BOOL Print(CPrintDialog* dialog = nullptr);
-    virtual void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
-    virtual void OnPrint(CPrintDC* dc, CPrintInfo* info);
-    virtual void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
-    virtual void PrintHeader(CPrintDC* dc, CPrintInfo* info);
-    virtual void PrintFooter(CPrintDC* dc, CPrintInfo* info);
-    virtual void PrintColumnHeadings(CPrintDC* dc, CPrintInfo* info);
-    virtual void PrintFixedRowCells(CPrintDC* dc, int row, int left, int top, int widthLimit);
-    virtual void PrintRowButtons(CPrintDC* dc, CPrintInfo* info);
     void SetPrintMarginInfo(int header, int footer, int left, int right, int top, int bottom, int gap);
     void GetPrintMarginInfo(int& header, int& footer, int& left, int& right, int& top, int& bottom, int& gap) const;
     int GetPrintPageCount() const { return m_nNumPages; }
@@ -420,10 +434,11 @@ private:
     void Scroll(int bar, UINT code);
     void SwapRows(int a, int b);
     void SortRange(CompareFunction function, int col, BOOL ascending, int low, int high);
-    void MoveKey(UINT key, BOOL ctrl, BOOL shift);
+    // A key of the focus cell; any other goes to the default processing with its repeat count and flags.
+    void MoveKey(UINT key, BOOL ctrl, BOOL shift, UINT repeatCount, UINT flags);
     void InvertSizingLine(CPoint point, bool vertical);
-    // Shows the hover text of a clipped cell over it (an empty text hides it).
-    void ShowTitleTip(const CString& text, const CRect& rect);
+    void HideTitleTip();
+    void InvalidateTitleTip(const CRect& rect);
     void PrintCellGrid(CDC* dc, int row, int col, const CRect& rect, bool firstCol);
     CString ParentWindowText() const;
 
@@ -453,6 +468,8 @@ private:
     int m_hPos = 0, m_vPos = 0, m_hThumb = 0, m_vThumb = 0, m_hPage = 0, m_vPage = 0;
     const CRuntimeClass* m_pRtcDefault;
     mutable CGridDefaultCell m_cellDefault, m_cellFixedColDef, m_cellFixedRowDef, m_cellFixedRowColDef;
+    CFont m_PrinterFont; // made while printing
+    CImageList* m_pImageList = nullptr;
     std::vector<std::unique_ptr<GridRow>> m_RowData;
     int m_MouseMode = 0;
     BOOL m_bLMouseButtonDown = FALSE;
@@ -463,22 +480,15 @@ private:
     int m_nResizeCaptureRange = 3;
     BOOL m_bAllowRowResize = TRUE, m_bAllowColumnResize = TRUE;
     int m_nRowsPerWheelNotch;
-    std::map<std::uint64_t, CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;
-    CString m_titleTip;
-    CRect m_titleTipRect;
-    CCellID m_LastDragOverCell;
-    bool m_bDropTargetRegistered = false;
-    bool m_dragText = false;
     // The sizing line shown while a border is dragged (-1: none).
     int m_sizingLine = -1;
     bool m_sizingVertical = false;
-    BOOL m_bAscending = TRUE;
-    int m_nSortColumn = -1;
-    CompareFunction m_pfnCompare = nullptr;
-    BOOL m_bShadedPrintOut = TRUE;
-    int m_nHeaderHeight = 2, m_nFooterHeight = 2, m_nLeftMargin = 4, m_nRightMargin = 4, m_nTopMargin = 1,
-        m_nBottomMargin = 1, m_nGap = 1;
-    int m_nCoordinateMode = 1, m_nPrevCoordinateMode = 1;
+    std::map<std::uint64_t, CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;
+    CTitleTip m_TitleTip;
+    CCellID m_LastDragOverCell;
+    // The grid is its own drop target (the host hands drops to the window); registered once.
+    bool m_bDropTargetRegistered = false;
+    bool m_dragText = false;
     // Printing state.
     CSize m_CharSize, m_LogicalPageSize, m_PaperSize;
     int m_nPageHeight = 0, m_nPageWidth = 0, m_nNumPages = 0, m_nPageMultiplier = 1;
@@ -486,6 +496,13 @@ private:
     CDC* m_printDC = nullptr; // the page being printed, in grid pixels
     CRect m_printHeaderRect, m_printFooterRect;
     int m_printFirstRow = 0, m_printTop = 0;
+    BOOL m_bAscending = TRUE;
+    int m_nSortColumn = -1;
+    CompareFunction m_pfnCompare = nullptr;
+    BOOL m_bShadedPrintOut = TRUE;
+    int m_nHeaderHeight = 2, m_nFooterHeight = 2, m_nLeftMargin = 4, m_nRightMargin = 4, m_nTopMargin = 1,
+        m_nBottomMargin = 1, m_nGap = 1;
+    int m_nCoordinateMode = 1, m_nPrevCoordinateMode = 1;
     CRect m_invalid;
     std::vector<std::unique_ptr<CInPlaceEdit>> m_edits;
     std::unique_ptr<CImageDC> m_picture;

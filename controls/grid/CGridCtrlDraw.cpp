@@ -339,34 +339,7 @@ void CGridCtrl::OnDraw(CDC* dc)
         return;
     EraseBkgnd(dc, clip);
     DrawCellsAndLines(dc, clip);
-    if (!m_titleTip.IsEmpty()) {
-        // The title tip: the whole text over the cell, in the tip colours.
-        const COLORREF back = m_crTTipBackClr == CLR_DEFAULT ? RGB(255, 255, 225) : m_crTTipBackClr;
-        const COLORREF text = m_crTTipTextClr == CLR_DEFAULT ? RGB(0, 0, 0) : m_crTTipTextClr;
-        CRect tip = m_titleTipRect;
-        dc->FillSolidRect(tip.left, tip.top, tip.Width() + 1, tip.Height(), back);
-        CPen frame(PS_SOLID, 1, RGB(0, 0, 0));
-        CPen* old = dc->SelectObject(&frame);
-        dc->MoveTo(tip.left, tip.top);
-        dc->LineTo(tip.right, tip.top);
-        dc->LineTo(tip.right, tip.bottom - 1);
-        dc->LineTo(tip.left, tip.bottom - 1);
-        dc->LineTo(tip.left, tip.top);
-        dc->SelectObject(old);
-        dc->SetTextColor(text);
-        dc->SetBkMode(TRANSPARENT);
-        const CCellID under = GetCellFromPt(tip.TopLeft());
-        CGridCellBase* cell = GetCell(under.row, under.col);
-        CFont font;
-        if (cell && cell->GetFont())
-            font.CreateFontIndirect(cell->GetFont());
-        CFont* oldFont = font.IsCreated() ? dc->SelectObject(&font) : nullptr;
-        CRect line(tip.left + 1, tip.top + std::max<LONG>(0, (tip.Height() - dc->GetTextExtent(m_titleTip).cy) / 2),
-                   tip.right, tip.bottom);
-        dc->DrawText(m_titleTip, &line, DT_SINGLELINE);
-        if (oldFont)
-            dc->SelectObject(oldFont);
-    }
+    m_TitleTip.Draw(*dc);
     if (m_sizingLine >= 0) {
         if (m_sizingVertical)
             dc->FillSolidRect(m_sizingLine, clip.top, 2, clip.Height(), RGB(0, 0, 0));
@@ -684,7 +657,7 @@ void CGridCtrl::OnVScroll(UINT code, UINT, CWnd*)
 void CGridCtrl::Scroll(int bar, UINT code)
 {
     EndEditing();
-    ShowTitleTip(CString(), CRect());
+    HideTitleTip();
     const bool horizontal = bar == SB_HORZ;
     const int before = GetScrollPos32(bar);
     CRect area;

@@ -3,6 +3,7 @@
 #include "controls/grid/CGridCtrl.h"
 
 #include "platform/doc/FrameworkCommands.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/UiHost.h"
 
@@ -39,7 +40,7 @@ void CGridCtrl::TrackInPlaceEdit(std::unique_ptr<CInPlaceEdit> edit)
 
 void CGridCtrl::OnEditCell(int row, int col, CPoint point, UINT ch)
 {
-    ShowTitleTip(CString(), CRect());
+    HideTitleTip();
     if (!IsValid(row, col) || !IsCellEditable(row, col))
         return;
     EnsureVisible(row, col);
@@ -81,7 +82,7 @@ void CGridCtrl::OnEndInPlaceEdit(GV_DISPINFO& info)
     if (IsValid(range)) {
         for (int r = range.minRow; r <= range.maxRow; ++r)
             for (int c = range.minCol; c <= range.maxCol; ++c)
-                if (GetRowHeight(r) > 0 && GetColumnWidth(c) > 0 && !(r == row && c == col))
+                if (GetRowHeight(r) > 0 && GetColumnWidth(c) > 0)
                     OnEndEditCell(r, c, text);
     }
     const UINT key = info.key;
@@ -325,15 +326,20 @@ void CGridCtrl::OnEditSelectAll()
     SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, GVN_SELCHANGED);
 }
 
-bool CGridCtrl::CanCopy() const { return m_SelectedCellMap.size() > 0 && IsValid(GetSelectedCellRange()); }
+void CGridCtrl::OnUpdateEditCopy(CCmdUI* ui) { ui->Enable(m_SelectedCellMap.size() > 0 && IsValid(GetSelectedCellRange())); }
 
-bool CGridCtrl::CanCut() const { return CanCopy() && IsEditable(); }
-
-bool CGridCtrl::CanPaste() const
+void CGridCtrl::OnUpdateEditCut(CCmdUI* ui)
 {
-    return IsValid(m_idCurrentCell) && IsCellEditable(m_idCurrentCell.row, m_idCurrentCell.col) &&
-           !platform::UiHost::Get().GetClipboardText().IsEmpty();
+    ui->Enable(m_SelectedCellMap.size() > 0 && IsValid(GetSelectedCellRange()) && IsEditable());
 }
+
+void CGridCtrl::OnUpdateEditPaste(CCmdUI* ui)
+{
+    ui->Enable(IsValid(m_idCurrentCell) && IsCellEditable(m_idCurrentCell.row, m_idCurrentCell.col) &&
+               !platform::UiHost::Get().GetClipboardText().IsEmpty());
+}
+
+void CGridCtrl::OnUpdateEditSelectAll(CCmdUI* ui) { ui->Enable(m_bEnableSelection); }
 
 BOOL CGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {

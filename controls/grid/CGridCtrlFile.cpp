@@ -2,6 +2,7 @@
 // separated text file.
 #include "controls/grid/CGridCtrl.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/doc/ReplacingFile.h"
@@ -24,14 +25,24 @@ namespace
 constexpr int kMaxLine = 1023;
 const char* const kMeasureText = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 
-LOGFONT PrinterFont(bool bold)
+LOGFONT PrinterFont()
 {
     LOGFONT font;
     font.lfHeight = -10;
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", "Arial");
     return font;
+}
+
+// The printer font made bold, for the header and the footer.
+void MakeBold(const CFont& printerFont, CFont& bold)
+{
+    LOGFONT logFont = PrinterFont();
+    if (printerFont.IsCreated())
+        printerFont.GetLogFont(&logFont);
+    logFont.lfWeight = FW_BOLD;
+    bold.CreateFontIndirect(&logFont);
 }
 
 // A drawing context over the printed page, in the grid's screen pixels.
@@ -76,7 +87,7 @@ BOOL CGridCtrl::Save(const CString& fileName, TCHAR separator)
         written.Fail(failure);
     }
     if (!written.Commit()) {
-        AfxMessageBox("Unable to save grid list " + written.GetError());
+        AfxMessageBox(BKWLang.Get("Unable to save grid list") + " " + written.GetError());
         return FALSE;
     }
     return TRUE;
@@ -124,7 +135,7 @@ BOOL CGridCtrl::Load(const CString& fileName, TCHAR separator)
                 SetItemText(row, int(i), CString(texts[i]), TRUE);
         }
     } catch (const CFileException&) {
-        AfxMessageBox("Unable to load grid data");
+        AfxMessageBox(BKWLang.Get("Unable to load grid data"));
         return FALSE;
     }
     AutoSizeColumns(UINT(m_nAutoSizeColumnStyle));
@@ -220,10 +231,10 @@ void CGridCtrl::OnBeginPrinting(CPrintDC* printDC, CPrintInfo* info)
 {
     PageContext page(*printDC);
     CDC& dc = page.dc;
-    CFont font;
-    const LOGFONT logFont = PrinterFont(false);
-    font.CreateFontIndirect(&logFont);
-    CFont* old = dc.SelectObject(&font);
+    const LOGFONT logFont = PrinterFont();
+    m_PrinterFont.DeleteObject();
+    m_PrinterFont.CreateFontIndirect(&logFont);
+    CFont* old = dc.SelectObject(&m_PrinterFont);
     const CSize measured = dc.GetTextExtent(CString(kMeasureText).Left(52));
     m_CharSize = CSize(std::max<LONG>(1, measured.cx / 52), std::max<LONG>(1, measured.cy));
     m_PaperSize = CSize(printDC->GetDeviceCaps(CPrintDC::HORZRES), printDC->GetDeviceCaps(CPrintDC::VERTRES));
@@ -297,10 +308,7 @@ void CGridCtrl::OnPrint(CPrintDC* printDC, CPrintInfo* info)
 {
     PageContext page(*printDC);
     CDC& dc = page.dc;
-    CFont font;
-    const LOGFONT logFont = PrinterFont(false);
-    font.CreateFontIndirect(&logFont);
-    CFont* old = dc.SelectObject(&font);
+    CFont* old = dc.SelectObject(&m_PrinterFont);
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(m_LogicalPageSize.cx, m_LogicalPageSize.cy);
     dc.SetViewportExt(m_PaperSize.cx, m_PaperSize.cy);
@@ -389,8 +397,7 @@ void CGridCtrl::PrintHeader(CPrintDC*, CPrintInfo*)
         return;
     CDC& dc = *m_printDC;
     CFont bold;
-    const LOGFONT logFont = PrinterFont(true);
-    bold.CreateFontIndirect(&logFont);
+    MakeBold(m_PrinterFont, bold);
     CFont* old = dc.SelectObject(&bold);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
@@ -419,8 +426,7 @@ void CGridCtrl::PrintFooter(CPrintDC*, CPrintInfo* info)
     dc.LineTo(rect.right, rect.top);
     dc.SelectObject(oldPen);
     CFont bold;
-    const LOGFONT logFont = PrinterFont(true);
-    bold.CreateFontIndirect(&logFont);
+    MakeBold(m_PrinterFont, bold);
     CFont* old = dc.SelectObject(&bold);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
@@ -436,4 +442,8 @@ void CGridCtrl::PrintFooter(CPrintDC*, CPrintInfo* info)
     dc.SelectObject(old);
 }
 
-void CGridCtrl::OnEndPrinting(CPrintDC*, CPrintInfo*) { m_printing = false; }
+void CGridCtrl::OnEndPrinting(CPrintDC*, CPrintInfo*)
+{
+    m_PrinterFont.DeleteObject();
+    m_printing = false;
+}

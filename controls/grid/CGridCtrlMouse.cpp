@@ -317,10 +317,10 @@ void CGridCtrl::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
         }
         return;
     }
-    MoveKey(ch, ctrl, shift);
+    MoveKey(ch, ctrl, shift, repeatCount, flags);
 }
 
-void CGridCtrl::MoveKey(UINT ch, BOOL ctrl, BOOL shift)
+void CGridCtrl::MoveKey(UINT ch, BOOL ctrl, BOOL shift, UINT repeatCount, UINT flags)
 {
     CCellID next = m_idCurrentCell;
     bool horizontalScrolled = false, verticalScrolled = false, wrapped = false;
@@ -425,7 +425,7 @@ void CGridCtrl::MoveKey(UINT ch, BOOL ctrl, BOOL shift)
         OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), VK_LBUTTON);
         return;
     default:
-        CWnd::OnKeyDown(ch, 0, 0);
+        CWnd::OnKeyDown(ch, repeatCount, flags);
         return;
     }
     if (next == m_idCurrentCell)
@@ -546,24 +546,23 @@ void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
         }
         if (m_MouseMode == MOUSE_NOTHING) {
             const CCellID cell = GetCellFromPt(point);
-            CString shown;
-            CRect tipRect;
+            const CRect before = m_TitleTip.GetRect();
+            bool shown = false;
             if (CGridCellBase* over = GetCell(cell.row, cell.col)) {
                 over->OnMouseOver();
-                CRect rect;
+                CRect rect, tipRect;
                 const CString tip = over->GetTipText();
-                if (!tip.IsEmpty() && !over->IsEditing() && GetCellRect(cell.row, cell.col, &rect)) {
-                    tipRect = rect;
-                    // Shown only when the text is wider than its place in the cell.
-                    if (over->GetTipTextRect(&tipRect) && over->GetTextExtent(tip).cx > rect.Width() + 1) {
-                        shown = tip;
-                        tipRect.right = tipRect.left + over->GetTextExtent(tip).cx;
-                        tipRect.bottom = rect.bottom + 1;
-                        tipRect.top = rect.top;
-                    }
-                }
+                // The tip-text rectangle is the cell's, narrowed by the cell.
+                if (!tip.IsEmpty() && !over->IsEditing() && GetCellRect(cell.row, cell.col, &rect) &&
+                    over->GetTipTextRect(&(tipRect = rect)))
+                    shown = m_TitleTip.Show(tipRect, tip, rect, over->GetFont(), m_crTTipTextClr, m_crTTipBackClr);
             }
-            ShowTitleTip(shown, tipRect);
+            if (!shown)
+                m_TitleTip.Hide();
+            if (m_TitleTip.GetRect() != before) {
+                InvalidateTitleTip(before);
+                InvalidateTitleTip(m_TitleTip.GetRect());
+            }
         }
         m_LastMousePoint = point;
         return;
@@ -605,21 +604,23 @@ void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
     (void)flags;
 }
 
-void CGridCtrl::ShowTitleTip(const CString& text, const CRect& rect)
+void CGridCtrl::HideTitleTip()
 {
-    if (text == m_titleTip && rect == m_titleTipRect)
+    if (!m_TitleTip.IsShown())
         return;
-    if (!m_titleTip.IsEmpty())
-        Invalidate(CRect(m_titleTipRect.left, m_titleTipRect.top, m_titleTipRect.right + 1, m_titleTipRect.bottom + 1));
-    m_titleTip = text;
-    m_titleTipRect = text.IsEmpty() ? CRect() : rect;
-    if (!m_titleTip.IsEmpty())
-        Invalidate(CRect(m_titleTipRect.left, m_titleTipRect.top, m_titleTipRect.right + 1, m_titleTipRect.bottom + 1));
+    InvalidateTitleTip(m_TitleTip.GetRect());
+    m_TitleTip.Hide();
+}
+
+void CGridCtrl::InvalidateTitleTip(const CRect& rect)
+{
+    if (!rect.IsRectEmpty())
+        Invalidate(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1));
 }
 
 void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
 {
-    ShowTitleTip(CString(), CRect());
+    HideTitleTip();
     SetFocus();
     m_bLMouseButtonDown = TRUE;
     m_LeftClickDownPoint = point;
@@ -788,6 +789,7 @@ void CGridCtrl::OnLButtonUp(UINT flags, CPoint point)
         break;
     }
     m_MouseMode = MOUSE_NOTHING;
+    platform::SetPointer(platform::Pointer::Arrow);
     if (IsValid(m_LeftClickDownCell))
         if (CWnd* owner = GetOwner())
             owner->PostMessage(WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID()), 0), LPARAM(m_hWnd));

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-IMPLEMENT_SERIAL(CGridImageCtrlUserAttribute, CObject, 1)
+IMPLEMENT_SERIAL(CGridImageCtrlUserAttribute, CGXAbstractUserAttribute, 1)
 
 namespace
 {
@@ -47,17 +47,9 @@ void CGridImageCtrlUserAttribute::CopyImage(const CGXImage& source)
     m_image = std::move(image);
 }
 
-CGridImageCtrlUserAttribute CGridImageCtrlUserAttribute::FromStyle(const CGXStyle& style)
+const CGridImageCtrlUserAttribute* CGridImageCtrlUserAttribute::Of(const CGXStyle& style)
 {
-    CGridImageCtrlUserAttribute attribute;
-    attribute.m_image = style.image;
-    attribute.m_margin = style.imageMargin.value_or(0);
-    return attribute;
-}
-
-void CGridImageCtrlUserAttribute::ApplyTo(CGXStyle& style) const
-{
-    style.SetImage(m_image && !m_image->IsEmpty() ? m_image : nullptr, m_margin);
+    return dynamic_cast<const CGridImageCtrlUserAttribute*>(style.GetUserAttributePtr(kAttribute));
 }
 
 std::string CGridImageCtrlUserAttribute::EncodeJpeg(const CGXImage& image)

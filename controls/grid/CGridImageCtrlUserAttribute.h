@@ -1,10 +1,10 @@
 #pragma once
-// The picture an image cell carries in its style (user attribute 860): the image and the margin kept
-// free around it in the cell. Stored as a version byte (1), the picture's length and its bytes as JPEG
+// The picture an image cell carries in its style as user attribute 860: the image and the margin
+// kept free around it in the cell. Stored as a version byte (1), the picture's length and its bytes as JPEG
 // (quality 100), and the margin (from version 1). A picture that cannot be encoded is stored with
 // length 0 and reads back empty; one that cannot be decoded reads back empty and the margin is still
 // read.
-#include "platform/core/CObject.h"
+#include "platform/grid/CGXAbstractUserAttribute.h"
 #include "platform/grid/CGXImage.h"
 
 #include <memory>
@@ -12,7 +12,7 @@
 
 class CGXStyle;
 
-class CGridImageCtrlUserAttribute : public CObject
+class CGridImageCtrlUserAttribute : public CGXAbstractUserAttribute
 {
     DECLARE_SERIAL(CGridImageCtrlUserAttribute)
 public:
@@ -25,16 +25,17 @@ public:
     CGridImageCtrlUserAttribute() = default;
 
     // A new attribute with a copy of the image and the same margin.
-    CGridImageCtrlUserAttribute* Clone() const;
+    CGridImageCtrlUserAttribute* Clone() const override;
+    const CGXImage* GetPicture() const override { return m_image.get(); }
+    int GetPictureMargin() const override { return m_margin; }
     // The image becomes a copy of the source's size and pixels.
     void CopyImage(const CGXImage& source);
     void SetMargin(int margin) { m_margin = margin; }
     int GetMargin() const { return m_margin; }
     const std::shared_ptr<const CGXImage>& GetImage() const { return m_image; }
 
-    // The attribute a style holds (its picture and margin), and back.
-    static CGridImageCtrlUserAttribute FromStyle(const CGXStyle& style);
-    void ApplyTo(CGXStyle& style) const;
+    // The attribute the style holds under 860; null when it holds none.
+    static const CGridImageCtrlUserAttribute* Of(const CGXStyle& style);
 
     void Serialize(CArchive& ar) override;
 

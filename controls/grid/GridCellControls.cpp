@@ -1,6 +1,7 @@
 #include "controls/grid/GridCellControls.h"
 
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "platform/grid/GridDialog.h"
 #include "platform/gdi/CDC.h"
 #include "platform/grid/CGXImage.h"
@@ -263,9 +264,15 @@ void GridWndCtrlWrapper::Draw(CDC& dc, const CRect& rect, ROWCOL row, ROWCOL col
     CGridControl* nested = NestedGrid();
     if (nested && (m_pGrid->IsPrinting() || row != m_nRow || col != m_nCol || !m_bActive)) {
         DrawFrame(dc, rect, style);
+        // The nested grid draws with the cell's top-left corner as its origin, clipped to the cell.
+        const int saved = dc.SaveDC();
+        const CPoint origin = dc.SetWindowOrg(0, 0);
+        dc.SetWindowOrg(origin.x - rect.left, origin.y - rect.top);
+        dc.IntersectClipRect(0, 0, rect.Width(), rect.Height());
         nested->SetPrinting(m_pGrid->IsPrinting());
-        nested->DrawDirectToDC(dc, rect);
+        nested->DrawDirectToDC(dc, CRect(0, 0, rect.Width(), rect.Height()));
         nested->SetPrinting(false);
+        dc.RestoreDC(saved);
         return;
     }
     CGXWndWrapper::Draw(dc, rect, row, col, style, standard);
@@ -351,15 +358,16 @@ void CGridImageCtrl::FitImageRect(const RECT& image, CSize cell, RECT& out, int 
 void CGridImageCtrl::Draw(CDC& dc, const CRect& rect, ROWCOL, ROWCOL, const CGXStyle& style, const CGXStyle*)
 {
     DrawBackground(dc, rect, style);
-    if (!style.image || style.image->IsEmpty())
+    const CGridImageCtrlUserAttribute* attribute = CGridImageCtrlUserAttribute::Of(style);
+    const CGXImage* image = attribute ? attribute->GetPicture() : nullptr;
+    if (!image || image->IsEmpty())
         return;
     RECT fitted;
-    FitImageRect(CRect(0, 0, style.image->width, style.image->height), rect.Size(), fitted,
-                 style.imageMargin.value_or(0));
+    FitImageRect(CRect(0, 0, image->width, image->height), rect.Size(), fitted, attribute->GetMargin());
     if (fitted.right <= fitted.left || fitted.bottom <= fitted.top)
         return;
     const int old = dc.SetStretchBltMode(HALFTONE);
-    DrawGridImage(dc, *style.image,
+    DrawGridImage(dc, *image,
                   CRect(rect.left + fitted.left, rect.top + fitted.top, rect.left + fitted.right, rect.top + fitted.bottom));
     dc.SetStretchBltMode(old);
 }

@@ -24,10 +24,14 @@ CBKWPropertyStore& CBKWPropertyStore::CBKWPropertyStoreHolder::Recreate()
     return *m_store;
 }
 
-bool CBKWPropertyStore::AddValue(CExtPropertyItem& root, CExtPropertyValue* value, std::initializer_list<CString> path)
+bool CBKWPropertyStore::AddValue(CExtPropertyItem& root, CExtPropertyValue* value, int count,
+                                 const std::vector<CString>& names)
 {
+    if (count < 0 || std::size_t(count) > names.size())
+        return false;
     CExtPropertyItem* current = &root;
-    for (const CString& name : path) {
+    for (int level = 0; level < count; ++level) {
+        const CString& name = names[std::size_t(level)];
         CExtPropertyItem* found = nullptr;
         for (int i = 0; i < current->ItemGetCount() && !found; ++i) {
             CExtPropertyItem* child = current->ItemGetAt(i);

@@ -3,8 +3,8 @@
 // store owns every item in it; its holder owns the store on behalf of the owner.
 #include "platform/ui/propertygrid/CExtPropertyItem.h"
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class CExtPropertyGridCtrl;
 
@@ -30,10 +30,17 @@ public:
         std::unique_ptr<CBKWPropertyStore> m_store;
     };
 
-    // Appends the value under the category path below root (the store or one of its categories),
-    // making each missing category; an empty path appends it to root. Only categories count as
-    // path elements. True when the value was taken.
-    static bool AddValue(CExtPropertyItem& root, CExtPropertyValue* value, std::initializer_list<CString> path);
+    // Appends the value under the path of count category names below root (the store or one of
+    // its categories), making each missing category; count 0 appends it to root. Only categories
+    // count as path elements. True when the value was taken; a count above the names given takes
+    // nothing.
+    template <class... Names>
+    static bool AddValue(CExtPropertyItem& root, CExtPropertyValue* value, int count, const Names&... names)
+    {
+        return AddValue(root, value, count, std::vector<CString>{CString(names)...});
+    }
+    // The same with the names in a list.
+    static bool AddValue(CExtPropertyItem& root, CExtPropertyValue* value, int count, const std::vector<CString>& names);
     // Every bound value, at any depth, shows its variable again.
     void UpdateValues();
     // Every bound value, at any depth, reports to that grid control.

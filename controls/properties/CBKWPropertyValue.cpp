@@ -66,14 +66,7 @@ void CBKWPropertyValue::SetOwner(CExtPropertyGridCtrl* owner)
     m_ownerWindow = owner ? owner->GetSafeHwnd() : nullptr;
 }
 
-void CBKWPropertyValue::Apply(CExtGridCell* cell)
-{
-    if (!cell)
-        cell = ValueActiveGet();
-    if (cell)
-        Store(*cell);
-    UpdateFromData();
-}
+CExtGridCell* CBKWPropertyValue::EditedCell(CExtGridCell* cell) { return cell ? cell : ValueActiveGet(); }
 
 CBKWPropertyValueString::CBKWPropertyValueString(const CString& name, const CString& description, CString* variable)
     : CBKWBoundPropertyValue(name, description, variable, RUNTIME_CLASS(CExtGridCellString))
@@ -88,6 +81,13 @@ CBKWPropertyValue* CBKWPropertyValueString::Clone() const
 void CBKWPropertyValueString::UpdateFromData()
 {
     ValueActiveGet()->TextSet(*m_variable);
+}
+
+void CBKWPropertyValueString::Apply(CExtGridCell* cell)
+{
+    if (CExtGridCell* edited = EditedCell(cell))
+        Store(*edited);
+    UpdateFromData();
 }
 
 void CBKWPropertyValueString::Store(CExtGridCell& cell)
@@ -127,6 +127,13 @@ void CBKWPropertyValueInteger::UpdateFromData()
     ValueActiveGet()->TextSet(text);
 }
 
+void CBKWPropertyValueInteger::Apply(CExtGridCell* cell)
+{
+    if (CExtGridCell* edited = EditedCell(cell))
+        Store(*edited);
+    UpdateFromData();
+}
+
 void CBKWPropertyValueInteger::Store(CExtGridCell& cell)
 {
     *m_variable = ReadInteger(cell.TextGet());
@@ -151,6 +158,13 @@ void CBKWPropertyValueDouble::UpdateFromData()
     ValueActiveGet()->TextSet(error == std::errc() ? CString(std::string(buffer, end).c_str()) : CString());
 }
 
+void CBKWPropertyValueDouble::Apply(CExtGridCell* cell)
+{
+    if (CExtGridCell* edited = EditedCell(cell))
+        Store(*edited);
+    UpdateFromData();
+}
+
 void CBKWPropertyValueDouble::Store(CExtGridCell& cell)
 {
     *m_variable = ReadDouble(cell.TextGet());
@@ -169,6 +183,13 @@ CBKWPropertyValue* CBKWPropertyValueBoolean::Clone() const
 void CBKWPropertyValueBoolean::UpdateFromData()
 {
     static_cast<CExtGridCellCheckBox*>(ValueActiveGet())->SetCheck(*m_variable != 0);
+}
+
+void CBKWPropertyValueBoolean::Apply(CExtGridCell* cell)
+{
+    if (CExtGridCell* edited = EditedCell(cell))
+        Store(*edited);
+    UpdateFromData();
 }
 
 void CBKWPropertyValueBoolean::Store(CExtGridCell& cell)
@@ -207,6 +228,13 @@ void CBKWPropertyValueEnumeration::UpdateFromData()
     combo->SetCurSel(choice < combo->GetCount() ? choice : -1);
 }
 
+void CBKWPropertyValueEnumeration::Apply(CExtGridCell* cell)
+{
+    if (CExtGridCell* edited = EditedCell(cell))
+        Store(*edited);
+    UpdateFromData();
+}
+
 void CBKWPropertyValueEnumeration::Store(CExtGridCell& cell)
 {
     const auto* combo = dynamic_cast<const CExtGridCellComboBox*>(&cell);
@@ -236,6 +264,13 @@ CBKWPropertyValue* CBKWPropertyValueStringCustomPrompt::Clone() const
 void CBKWPropertyValueStringCustomPrompt::UpdateFromData()
 {
     ValueActiveGet()->TextSet(*m_variable);
+}
+
+void CBKWPropertyValueStringCustomPrompt::Apply(CExtGridCell* cell)
+{
+    if (CExtGridCell* edited = EditedCell(cell))
+        Store(*edited);
+    UpdateFromData();
 }
 
 void CBKWPropertyValueStringCustomPrompt::Store(CExtGridCell& cell)

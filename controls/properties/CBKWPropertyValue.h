@@ -16,8 +16,9 @@ class CBKWPropertyValue : public CExtPropertyValue
 public:
     CBKWPropertyValue(const CString& name, const CString& description);
 
-    // Writes the edited cell (the active cell when null) into the variable, then shows it again.
-    void Apply(CExtGridCell* cell = nullptr) override;
+    // Each value's Apply writes the edited cell (the active cell when null) into its variable, then
+    // shows it again.
+
     // A new value of the same class, name, description and binding.
     virtual CBKWPropertyValue* Clone() const = 0;
     // Shows the variable in the cell.
@@ -29,8 +30,8 @@ public:
     int m_tag = 0;
 
 protected:
-    // Reads the cell into the variable.
-    virtual void Store(CExtGridCell& cell) = 0;
+    // The cell an edit completed in: the given one, else the value's active cell.
+    CExtGridCell* EditedCell(CExtGridCell* cell);
 
 private:
     // Held by its window, which a value may outlive.
@@ -63,8 +64,11 @@ public:
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
 
-protected:
-    void Store(CExtGridCell& cell) override;
+    void Apply(CExtGridCell* cell = nullptr) override;
+
+private:
+    // Reads the cell into the variable.
+    void Store(CExtGridCell& cell);
 };
 
 // A read-only row: edits are never stored.
@@ -76,9 +80,7 @@ public:
     // A constant showing the text this row shows now.
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override {}
-
-protected:
-    void Store(CExtGridCell&) override {}
+    void Apply(CExtGridCell* = nullptr) override {}
 };
 
 // Text read as wcstol reads it in base 10: leading blanks and a sign, up to the first non-digit.
@@ -90,8 +92,11 @@ public:
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
 
-protected:
-    void Store(CExtGridCell& cell) override;
+    void Apply(CExtGridCell* cell = nullptr) override;
+
+private:
+    // Reads the cell into the variable.
+    void Store(CExtGridCell& cell);
 };
 
 // Shown with three decimals; text read as wcstod reads it, with '.' as the decimal point whatever
@@ -104,8 +109,11 @@ public:
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
 
-protected:
-    void Store(CExtGridCell& cell) override;
+    void Apply(CExtGridCell* cell = nullptr) override;
+
+private:
+    // Reads the cell into the variable.
+    void Store(CExtGridCell& cell);
 };
 
 // A check box: ticked for any non-zero variable; applying stores 1 or 0.
@@ -117,8 +125,11 @@ public:
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
 
-protected:
-    void Store(CExtGridCell& cell) override;
+    void Apply(CExtGridCell* cell = nullptr) override;
+
+private:
+    // Reads the cell into the variable.
+    void Store(CExtGridCell& cell);
 };
 
 // A choice among fixed values: the variable holds the item data of the chosen option.
@@ -132,9 +143,11 @@ public:
     // Selects the first option whose item data equals the variable; none when no option does.
     void UpdateFromData() override;
 
-protected:
+    void Apply(CExtGridCell* cell = nullptr) override;
+
+private:
     // No selection keeps the variable.
-    void Store(CExtGridCell& cell) override;
+    void Store(CExtGridCell& cell);
 };
 
 // The picker behind a custom prompt row: its button hands the cell to OnCustomPrompt, and the
@@ -155,11 +168,10 @@ public:
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
     CBKWPropertyValueStringCustomPromptCB* GetCallback() const { return m_callback; }
-
-protected:
-    void Store(CExtGridCell& cell) override;
+    void Apply(CExtGridCell* cell = nullptr) override;
 
 private:
+    void Store(CExtGridCell& cell);
     int m_setting;
     CBKWPropertyValueStringCustomPromptCB* m_callback;
     // Does not own the row: the cells' weak links to the row expire with it.

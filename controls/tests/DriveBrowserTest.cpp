@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace
@@ -44,8 +45,22 @@ protected:
         ScratchFolder::Write(Dir() / "bracket.dov", "x");
         ScratchFolder::Write(Dir() / "arm.dov", "x");
         ScratchFolder::Write(Dir() / ".hidden.dov", "x");
+        // The mounted file systems: the root, a CD-ROM, a RAM disk and a network share (a blank in
+        // its path), and file systems that are no drives or whose folder is gone.
+        for (const char* folder : {"cdrom", "ram", "net share", "kernel"})
+            fs::create_directories(Mounts() / folder);
+        const std::string at = mounts.path();
+        ScratchFolder::Write(Mounts() / "mounts",
+                             "/dev/vda / ext4 rw,relatime 0 0\n"
+                             "/dev/sr0 " + at + "/cdrom iso9660 ro 0 0\n"
+                             "tmpfs " + at + "/ram tmpfs rw 0 0\n"
+                             "server:/export " + at + "/net\\040share nfs4 rw 0 0\n"
+                             "none " + at + "/kernel debugfs rw 0 0\n"
+                             "/dev/sdc1 " + at + "/gone ext4 rw 0 0\n"
+                             "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
+                             "tmpfs /dev/shm tmpfs rw 0 0\n");
         ASSERT_TRUE(pane.CreateEx(0, nullptr, "Pane", WS_POPUP, CRect(0, 0, 200, 300), nullptr, 0));
-        ASSERT_TRUE(tree.CreateInPane(&pane, CString(data.path().c_str()) + "/"));
+        ASSERT_TRUE(tree.CreateInPane(&pane, CString(data.path().c_str()) + "/", CString((Mounts() / "mounts").c_str())));
         root = tree.GetRootItem();
         ASSERT_NE(root, nullptr);
         dataNode = Find(tree, root, data.path().c_str());
@@ -53,15 +68,17 @@ protected:
     }
     void TearDown() override { pane.DestroyWindow(); }
     fs::path Dir() const { return fs::path(data.path()); }
+    fs::path Mounts() const { return fs::path(mounts.path()); }
 
     ScratchFolder data;
+    ScratchFolder mounts;
     CWnd pane;
     CDriveBrowser tree;
     HTREEITEM root = nullptr;
     HTREEITEM dataNode = nullptr;
 };
 
-TEST_F(DriveBrowser, MyComputerHoldsThePlacesAsDrivesWithTheirPaths)
+TEST_F(DriveBrowser, MyComputerHoldsThePlacesAndTheMountedDrivesWithTheirPaths)
 {
     EXPECT_EQ(tree.GetItemText(root), CString(CDriveBrowser::kRootLabel));
     EXPECT_EQ(tree.GetNextSiblingItem(root), nullptr);
@@ -69,17 +86,60 @@ TEST_F(DriveBrowser, MyComputerHoldsThePlacesAsDrivesWithTheirPaths)
     const std::vector<CString> drives = Labels(tree, root);
     ASSERT_GE(drives.size(), 2u);
     EXPECT_EQ(drives.front(), CString(data.path().c_str()));
-    EXPECT_EQ(drives.back(), CString("/"));
+    // After the places, the drives in path order with their type's image; no other file system.
+    const auto first = std::find(drives.begin(), drives.end(), CString("/"));
+    ASSERT_NE(first, drives.end());
+    const std::string at = mounts.path();
+    EXPECT_EQ(std::vector<CString>(first, drives.end()),
+              (std::vector<CString>{"/", (at + "/cdrom").c_str(), (at + "/net share").c_str(), (at + "/ram").c_str()}));
+    const std::map<CString, int> images = {{"/", CDriveBrowser::FixedDrive},
+                                           {(at + "/cdrom").c_str(), CDriveBrowser::CdDrive},
+                                           {(at + "/net share").c_str(), CDriveBrowser::FixedDrive},
+                                           {(at + "/ram").c_str(), CDriveBrowser::CdDrive}};
     for (HTREEITEM drive = tree.GetChildItem(root); drive; drive = tree.GetNextSiblingItem(drive)) {
         EXPECT_TRUE(tree.ItemHasChildren(drive)) << "a placeholder offers the expand button";
         EXPECT_FALSE(tree.GetItemState(drive, TVIS_EXPANDED) & TVIS_EXPANDED);
         int image = -1, selected = -1;
         tree.GetItemImage(drive, image, selected);
-        EXPECT_EQ(image, CDriveBrowser::FixedDrive);
+        const auto expected = images.find(tree.GetItemText(drive));
+        EXPECT_EQ(image, expected == images.end() ? CDriveBrowser::FixedDrive : expected->second)
+            << tree.GetItemText(drive).GetString();
+        EXPECT_EQ(selected, image);
     }
     EXPECT_EQ(tree.GetItemPath(root), CString(CDriveBrowser::kRootLabel));
     EXPECT_EQ(tree.GetItemPath(dataNode), CString(data.path().c_str()));
     EXPECT_EQ(tree.GetItemPath(Find(tree, root, "/")), CString("/"));
+}
+
+TEST(DriveBrowserTypes, EachFileSystemTypeHasItsImageOrIsNotShown)
+{
+    const struct {
+        const char* type;
+        const char* mountPoint;
+        int image;
+    } cases[] = {
+        {"ext4", "/", CDriveBrowser::FixedDrive},
+        {"xfs", "/data", CDriveBrowser::FixedDrive},
+        {"overlay", "/", CDriveBrowser::FixedDrive},
+        {"nfs4", "/mnt/share", CDriveBrowser::FixedDrive},
+        {"cifs", "/mnt/office", CDriveBrowser::FixedDrive},
+        {"vfat", "/media/USB", CDriveBrowser::RemovableDrive},
+        {"exfat", "/run/media/op/CARD", CDriveBrowser::RemovableDrive},
+        {"iso9660", "/media/cdrom", CDriveBrowser::CdDrive},
+        {"udf", "/mnt/dvd", CDriveBrowser::CdDrive},
+        {"tmpfs", "/scratch", CDriveBrowser::CdDrive},
+        {"ramfs", "/mnt/ram", CDriveBrowser::CdDrive},
+        {"tmpfs", "/run", -1},
+        {"tmpfs", "/run/user/1000", -1},
+        {"tmpfs", "/dev/shm", -1},
+        {"proc", "/proc", -1},
+        {"sysfs", "/sys", -1},
+        {"cgroup2", "/sys/fs/cgroup", -1},
+        {"debugfs", "/mnt/debug", -1},
+        {"squashfs", "/snap/core/1", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDriveBrowser::DriveImage(c.type, c.mountPoint), c.image) << c.type << " " << c.mountPoint;
 }
 
 TEST_F(DriveBrowser, ExpandingListsFoldersAndVisibleFilesInNameOrder)

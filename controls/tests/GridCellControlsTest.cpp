@@ -1,6 +1,7 @@
 // The program's cell controls of the grid windows: what the notifying cells tell their owner, the
 // looks of the hot-spot and push buttons, text-fitting, nested-grid, icon and image cells.
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "controls/grid/GridCellControls.h"
 #include "platform/grid/GridDialog.h"
 #include "platform/gdi/CDC.h"
@@ -19,6 +20,7 @@ namespace
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // Records the messages of the notifying cells, with how they arrived.
@@ -321,6 +323,23 @@ TEST_F(CellControls, ANestedGridIsDrawnInPlaceUntilItsCellIsCurrentAndScrollingD
     EXPECT_EQ(dc.GetPixel(cornerX + 5, cornerY + 5), kRed);
     EXPECT_EQ(dc.GetPixel(cornerX - 5, cornerY + 5), kWhite);
 
+    // A cell smaller than the nested grid: nothing is drawn outside it, and the state of the device
+    // context is as before.
+    {
+        CImageDC shared(500, 200);
+        shared.FillSolidRect(0, 0, 500, 200, kBlue);
+        const CRect small(cornerX - nested->GetColWidth(0), 40, cornerX + 20, cornerY + 8);
+        shared.SetWindowOrg(3, 4);
+        CRect logical = small;
+        logical.OffsetRect(3, 4);
+        wrapper->Draw(shared, logical, 2, 2, grid.GetStyleRowCol(2, 2), &grid.StandardStyle());
+        EXPECT_EQ(shared.SetWindowOrg(0, 0), CPoint(3, 4));
+        EXPECT_EQ(shared.GetPixel(small.left + nested->GetColWidth(0) + 5, small.top + nested->GetRowHeight(0) + 4), kRed);
+        for (const CPoint outside : {CPoint(small.right + 2, small.top + 5), CPoint(small.left + 5, small.bottom + 2),
+                                     CPoint(small.right + 40, small.bottom + 20)})
+            EXPECT_EQ(shared.GetPixel(outside.x, outside.y), kBlue) << outside.x << "," << outside.y;
+    }
+
     // Current: the live window over the cell.
     grid.ClickCellByOperator(2, 2);
     ASSERT_TRUE(wrapper->IsActive());
@@ -385,7 +404,14 @@ TEST(CellControlLooks, ImageCellsDrawTheirPictureFittedWithTheMarginAndKeepTheir
     picture->width = 200;
     picture->height = 100;
     picture->pixels.assign(200 * 100, 0xFFFF0000u);
-    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetControl(CGridImageCtrl::kKind).SetInterior(kWhite).SetImage(picture, 3));
+    // The picture travels as the style's user attribute 860.
+    auto* attribute = new CGridImageCtrlUserAttribute;
+    attribute->CopyImage(*picture);
+    attribute->SetMargin(3);
+    grid.SetStyleRange(CGXRange(1, 1), CGXStyle()
+                                           .SetControl(CGridImageCtrl::kKind)
+                                           .SetInterior(kWhite)
+                                           .SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, attribute));
     CImageDC dc(106, 106);
     grid.GetRegisteredControl(CGridImageCtrl::kKind)->Draw(dc, CRect(0, 0, 106, 106), 1, 1, grid.GetStyleRowCol(1, 1), nullptr);
     // Drawn at (3, 28), 100 x 50.

@@ -2,6 +2,7 @@
 // the clipboard, sorting, the point table and its coordinate modes, geometry and scrolling, and
 // text files and printing.
 #include "controls/grid/CGridCtrl.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "controls/grid/GridCellControls.h"
 #include "platform/grid/CGXGridCore.h"
 #include "objects/GEGData.h"
@@ -11,6 +12,7 @@
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDialog.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/KeyCodes.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinSystem.h"
+#include "testsupport/app/LoadedLanguage.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +31,10 @@
 #include <csignal>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -318,11 +323,51 @@ TEST_F(GridCtrlFixture, ClearingOneCellWhileTheGridIsUnmodifiedClearsEveryCell)
     EXPECT_TRUE(grid.GetModified(2, 2));
     grid.SetModified(FALSE); // the grid-wide flag
     EXPECT_FALSE(grid.GetModified(2, 2));
+    // Cells marked on their own while the grid-wide flag stays false all lose their mark.
+    for (const CCellID cell : {CCellID(1, 1), CCellID(2, 2), CCellID(3, 0)})
+        grid.SetItemState(cell.row, cell.col, grid.GetItemState(cell.row, cell.col) | GVIS_MODIFIED);
+    ASSERT_FALSE(grid.GetModified());
+    ASSERT_TRUE(grid.GetModified(2, 2));
+    grid.SetModified(FALSE, 1, 1);
+    for (const CCellID cell : {CCellID(1, 1), CCellID(2, 2), CCellID(3, 0)})
+        EXPECT_FALSE(grid.GetModified(cell.row, cell.col)) << cell.row << "," << cell.col;
     grid.SetModified(TRUE, 1, 1);
     grid.SetModified(TRUE, 2, 2);
     EXPECT_TRUE(grid.GetModified());
     grid.SetModified(FALSE, 1, 1); // the grid stays modified: the other cell keeps its mark
     EXPECT_TRUE(grid.GetModified(2, 2));
+}
+
+TEST_F(GridCtrlFixture, AMemoryFailureIsReportedAndKeepsTheRowsMadeSoFar)
+{
+    // A grid that runs out of memory while it makes its cells.
+    struct FailingGrid : CGridCtrl {
+        int cellsLeft = -1;
+        CGridCellBase* CreateCell(int row, int col) override
+        {
+            if (cellsLeft == 0)
+                throw std::bad_alloc();
+            if (cellsLeft > 0)
+                --cellsLeft;
+            return CGridCtrl::CreateCell(row, col);
+        }
+    } failing;
+    ASSERT_TRUE(failing.Create(CRect(0, 0, 200, 100), &owner, 4477));
+    ASSERT_TRUE(failing.SetColumnCount(2));
+    failing.cellsLeft = 5; // two rows and half of the third
+    host.AnswerMessageBox(IDOK, "Out of memory.");
+    EXPECT_FALSE(failing.SetRowCount(10));
+    EXPECT_EQ(failing.GetRowCount(), 3);
+    EXPECT_EQ(failing.GetRowHeight(2), failing.GetRowHeight(0));
+    EXPECT_NE(failing.GetCell(2, 0), nullptr);
+    EXPECT_EQ(failing.GetCell(2, 1), nullptr);
+    failing.cellsLeft = 1;
+    host.AnswerMessageBox(IDOK, "Out of memory.");
+    EXPECT_FALSE(failing.SetColumnCount(4));
+    EXPECT_EQ(failing.GetColumnCount(), 4);
+    EXPECT_NE(failing.GetCell(0, 2), nullptr);
+    EXPECT_EQ(failing.GetCell(1, 2), nullptr);
+    EXPECT_EQ(host.PendingAnswers(), 0);
 }
 
 TEST_F(GridCtrlFixture, AccessorsRefuseCellsOutsideTheGrid)
@@ -483,9 +528,10 @@ TEST_F(GridCtrlFixture, DraggingAHeaderBorderSizesTheColumnAndMayHideIt)
     grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(to.x), WORD(to.y)));
     EXPECT_EQ(grid.GetColumnWidth(2), 40);
     EXPECT_EQ(grid.GetSizingLine(), -1);
-    // The release frees both.
+    // The release frees both and puts the arrow back.
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     EXPECT_FALSE(platform::GetPointerClip(clip));
+    EXPECT_EQ(platform::GetPointer(), platform::Pointer::Arrow);
 
     ASSERT_TRUE(grid.GetCellRect(0, 2, &header));
     const CPoint again(header.right, header.CenterPoint().y);
@@ -560,6 +606,27 @@ TEST_F(GridCtrlFixture, TypingIntoASelectionFillsItWithUniqueNames)
     EXPECT_TRUE(owner.Saw(GVN_BEGINLABELEDIT, 1, 0));
 }
 
+TEST_F(GridCtrlFixture, TheEditedCellTakesTheTypedTextAgainWithTheRestOfTheSelection)
+{
+    // Row 4 already holds the typed name, so the edited cell's name gains a "*" at once; it is then
+    // given the typed text again with every other cell of the selection's range.
+    PointTable({GEGData("A", Vector(), "", 0), GEGData("B", Vector(), "", 1), GEGData("C", Vector(), "", 2),
+                GEGData("R", Vector(), "", 3)});
+    grid.SetFocusCell(2, 0);
+    grid.SetSelectionStart(CCellID(1, 0));
+    grid.SetSelectedRange(1, 0, 3, 0);
+    grid.OnEditCell(2, 0, CPoint(-1, -1), 'R');
+    ASSERT_NE(grid.GetInPlaceEdit(), nullptr);
+    owner.notes.clear();
+    grid.GetInPlaceEdit()->SetWindowText("R");
+    grid.GetInPlaceEdit()->EndEdit(VK_RETURN);
+    EXPECT_EQ(Column(0), "R**|R*|R***|R||");
+    int endEdits = 0;
+    for (const GridOwner::Note& note : owner.notes)
+        endEdits += note.code == GVN_ENDLABELEDIT && note.row == 2 && note.col == 0;
+    EXPECT_EQ(endEdits, 2);
+}
+
 TEST_F(GridCtrlFixture, TheOwnerCanVetoOrRejectAnEdit)
 {
     Fill(3, 3);
@@ -617,25 +684,48 @@ TEST_F(GridCtrlFixture, CopiedTextLeavesOutHiddenColumnsAndUnselectedCells)
 
 TEST_F(GridCtrlFixture, TheStandardEditCommandsReachTheGrid)
 {
+    // The state the grid gives each edit command in the update pass.
+    const auto enabled = [this](UINT id) {
+        struct Recorder : CCmdUI {
+            int enabled = -1;
+            void Enable(BOOL on) override { enabled = on ? 1 : 0; }
+        } ui;
+        ui.m_nID = id;
+        EXPECT_TRUE(grid.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr)) << id;
+        return ui.enabled == 1;
+    };
+    using platform::commands::EditCopy, platform::commands::EditCut, platform::commands::EditPaste,
+        platform::commands::EditSelectAll;
     Fill(3, 3);
     grid.SetFocusCell(1, 1);
-    EXPECT_FALSE(grid.CanCopy());
-    grid.SendMessage(WM_COMMAND, platform::commands::EditSelectAll);
+    EXPECT_FALSE(enabled(EditCopy));
+    EXPECT_FALSE(enabled(EditCut));
+    EXPECT_FALSE(enabled(EditPaste)); // nothing on the clipboard
+    EXPECT_TRUE(enabled(EditSelectAll));
+    grid.SendMessage(WM_COMMAND, EditSelectAll);
     EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(1, 1, 2, 2));
-    EXPECT_TRUE(grid.CanCut());
-    grid.SendMessage(WM_COMMAND, platform::commands::EditCopy);
+    EXPECT_TRUE(enabled(EditCopy));
+    EXPECT_TRUE(enabled(EditCut));
+    grid.SendMessage(WM_COMMAND, EditCopy);
     EXPECT_EQ(host.GetClipboardText(), "1,1\t1,2\n2,1\t2,2");
-    EXPECT_TRUE(grid.CanPaste());
-    grid.SendMessage(WM_COMMAND, platform::commands::EditCut);
+    EXPECT_TRUE(enabled(EditPaste));
+    grid.SendMessage(WM_COMMAND, EditCut);
     EXPECT_EQ(grid.GetItemText(2, 2), "");
     grid.SetFocusCell(1, 1);
-    grid.SendMessage(WM_COMMAND, platform::commands::EditPaste);
+    grid.SendMessage(WM_COMMAND, EditPaste);
     // Commas separate fields as tabs do: "2,1" and "2,2" make four fields of the row.
     EXPECT_EQ(grid.GetItemText(2, 1), "2");
     EXPECT_EQ(grid.GetItemText(2, 2), "1");
+    grid.SetSelectedRange(1, 1, 1, 1);
+    grid.SetCellEditable(1, 1, FALSE);
+    EXPECT_FALSE(enabled(EditPaste)); // a focus cell that cannot be edited
+    grid.SetCellEditable(1, 1, TRUE);
     grid.SetEditable(FALSE);
-    EXPECT_FALSE(grid.CanCut());
-    EXPECT_FALSE(grid.CanPaste());
+    EXPECT_TRUE(enabled(EditCopy));
+    EXPECT_FALSE(enabled(EditCut));
+    EXPECT_FALSE(enabled(EditPaste));
+    grid.EnableSelection(FALSE);
+    EXPECT_FALSE(enabled(EditSelectAll));
 }
 
 TEST_F(GridCtrlFixture, PastingASingleValueFillsTheSelectedCellsOnly)
@@ -726,6 +816,27 @@ TEST_F(GridCtrlFixture, DropsGoToEditableCellsAndADragMoveClearsTheSource)
 }
 
 // ---- sorting ------------------------------------------------------------------------------------
+
+TEST_F(GridCtrlFixture, TheDragImageIsTheFocusCellAsDrawnWithTheHotSpotAtItsFarCorner)
+{
+    Fill(3, 3);
+    std::vector<BYTE> pixels;
+    CSize size;
+    CPoint hotSpot;
+    EXPECT_FALSE(grid.CreateDragImage(pixels, size, hotSpot)); // no focus cell
+    grid.SetItemBkColour(1, 2, RGB(255, 0, 0));
+    grid.SetFocusCell(1, 2);
+    ASSERT_TRUE(grid.CreateDragImage(pixels, size, hotSpot));
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(1, 2, &cell));
+    EXPECT_EQ(size, CSize(cell.Width() + 1, cell.Height() + 1));
+    EXPECT_EQ(hotSpot, CPoint(size.cx, size.cy));
+    ASSERT_GE(pixels.size(), std::size_t(size.cx) * std::size_t(size.cy) * 4);
+    // A pixel left of the text, inside the cell's frame: the cell's own background (B, G, R).
+    const std::size_t stride = pixels.size() / std::size_t(size.cy);
+    const BYTE* pixel = &pixels[std::size_t(size.cy / 2) * stride + 4 * 1];
+    EXPECT_EQ(RGB(pixel[2], pixel[1], pixel[0]), RGB(255, 0, 0));
+}
 
 TEST_F(GridCtrlFixture, NamesSortInNumberedOrderWithEmptyCellsLast)
 {
@@ -1055,6 +1166,32 @@ TEST_F(GridCtrlFixture, LoadedTextFileBuildsColumnsAndRows)
     EXPECT_FALSE(grid.Load(CString(folder / "missing.txt"), ';'));
 }
 
+TEST_F(GridCtrlFixture, FileErrorsAreToldInTheOperatorsLanguage)
+{
+    LoadedLanguage language("Unable to save grid list\tListe nicht gespeichert\n"
+                            "Unable to load grid data\tDaten nicht geladen\n");
+    Fill(40, 3);
+    ScratchFolder folder;
+    // Files may hold only a few bytes: the text is cut off while it is written.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    host.AnswerMessageBox(IDOK, "Liste nicht gespeichert ");
+    const BOOL saved = grid.Save(CString(folder / "grid.csv"), ',');
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(folder / "grid.csv"));
+
+    // A file that opens but cannot be read: the memory of this process at address 0.
+    host.AnswerMessageBox(IDOK, "Daten nicht geladen");
+    EXPECT_FALSE(grid.Load("/proc/self/mem", ','));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
 TEST_F(GridCtrlFixture, PrintedPagesBreakRowsAndCarryHeaderAndFooter)
 {
     Fill(4, 3);
@@ -1208,8 +1345,13 @@ TEST(GridCellControls, FittingRowsLeavesRowsOfPicturesAlone)
     auto picture = std::make_shared<CGXImage>();
     picture->width = picture->height = 4;
     picture->pixels.assign(16, 0xFF000000u);
-    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetImage(picture, 3));
-    grid.SetStyleRange(CGXRange(2, 1), CGXStyle().SetImage(picture, 3));
+    for (ROWCOL row : {1, 2}) {
+        auto* attribute = new CGridImageCtrlUserAttribute;
+        attribute->CopyImage(*picture);
+        attribute->SetMargin(3);
+        grid.SetStyleRange(CGXRange(row, 1),
+                           CGXStyle().SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, attribute));
+    }
     grid.SetValueRange(CGXRange(2, 2), CString("text"));
     grid.SetRowHeight(1, 120);
     grid.SetRowHeight(2, 12);

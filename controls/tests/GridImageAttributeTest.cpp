@@ -1,5 +1,6 @@
 // The picture record of image cells: its stored form, older and broken records, copies.
 #include "controls/grid/CGridImageCtrlUserAttribute.h"
+#include "platform/grid/CGXGridCore.h"
 #include "platform/grid/CGXStyle.h"
 #include "testsupport/platform/StoredRecord.h"
 
@@ -145,12 +146,28 @@ TEST(GridImageAttribute, ACloneOwnsItsCopyAndStylesCarryThePicture)
     EXPECT_EQ(copy->GetImage()->pixels, Flag().pixels);
     EXPECT_EQ(copy->GetMargin(), 4);
 
+    // A style holds the attribute under 860; a grid keeps a copy of its own, which the styles it
+    // gives out share.
     CGXStyle style;
-    copy->ApplyTo(style);
-    EXPECT_EQ(style.imageMargin, std::optional<int>(4));
-    const CGridImageCtrlUserAttribute back = CGridImageCtrlUserAttribute::FromStyle(style);
-    EXPECT_EQ(back.GetImage(), copy->GetImage());
-    EXPECT_EQ(back.GetMargin(), 4);
+    style.SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, copy.release());
+    const CGridImageCtrlUserAttribute* held = CGridImageCtrlUserAttribute::Of(style);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetMargin(), 4);
+    int margin = 0;
+    EXPECT_EQ(style.GetPicture(&margin), held->GetImage().get());
+    EXPECT_EQ(margin, 4);
+    CGXGridCore grid;
+    grid.SetRowCount(1);
+    grid.SetColCount(1);
+    grid.SetStyleRange(CGXRange(1, 1), style);
+    const CGXStyle shown = grid.GetStyleRowCol(1, 1);
+    const CGridImageCtrlUserAttribute* kept = CGridImageCtrlUserAttribute::Of(shown);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept, held);
+    EXPECT_NE(kept->GetImage(), held->GetImage());
+    EXPECT_EQ(kept->GetImage()->pixels, Flag().pixels);
+    EXPECT_EQ(CGridImageCtrlUserAttribute::Of(grid.GetStyleRowCol(1, 1)), kept);
+    EXPECT_EQ(CGridImageCtrlUserAttribute::Of(CGXStyle()), nullptr);
 }
 
 } // namespace

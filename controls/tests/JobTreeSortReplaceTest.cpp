@@ -1,5 +1,7 @@
 // "Sort" and "Replace..." from the folders' context menus, in the standard job tree and in the job
 // tree with multiple selection: the same commands on the current item in both.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
 #include "controls/CVXMultiSelTree.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
@@ -11,10 +13,12 @@
 #include "instruments/Instrument.h"
 #include "objects/GraphicalBlob.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinMessages.h"
 #include "res/resource.h"
+#include "testsupport/platform/MainWindowOnDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -31,35 +35,36 @@ class ShapeObject : public GraphicalBlob
 
 enum class TreeKind { Standard, MultipleSelection };
 
+// The main frame's job tree in use, the multi-selection one under the developer option MULTISELTREE.
 class JobTreeSortReplace : public ::testing::TestWithParam<TreeKind>
 {
 protected:
+    JobTreeSortReplace()
+    {
+        if (GetParam() == TreeKind::MultipleSelection)
+            platform::SetCommandLineArguments({"/DEV:MULTISELTREE"});
+    }
+    ~JobTreeSortReplace() override { platform::SetCommandLineArguments({}); }
     void SetUp() override
     {
+        app.ReadDevOptions();
+        app.m_pMainWnd = &frame;
         document.OnNewDocument();
-        SetCurrentDoc(&document);
-        ASSERT_TRUE(pane.CreateEx(0, nullptr, "Pane", WS_POPUP, CRect(0, 0, 300, 900), nullptr, 0));
+        ASSERT_TRUE(LoadFrameOnDocument(frame, document, IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
         if (GetParam() == TreeKind::Standard) {
-            auto* standard = new CVXTree;
-            standardTree.reset(standard);
-            jobTree = standard;
-            control = standard;
+            jobTree = &frame.GetTreeBar().GetTree();
+            control = &frame.GetTreeBar().GetTree();
         } else {
-            auto* multiple = new CVXMultiSelTree;
-            multiTree.reset(multiple);
-            jobTree = multiple;
-            control = multiple;
+            jobTree = &frame.GetTreeBar().GetMultiSelTree();
+            control = &frame.GetTreeBar().GetMultiSelTree();
         }
-        ASSERT_TRUE(jobTree->Create(&pane));
+        ASSERT_EQ(CVXTree::GetActiveTree(), jobTree);
+        ASSERT_NE(control->GetSafeHwnd(), nullptr);
         control->MoveWindow(0, 0, 300, 900);
         collection = document.GetDatabase().GetAt(0);
         document.SetHideEmptyCategories(true);
     }
-    void TearDown() override
-    {
-        pane.DestroyWindow();
-        SetCurrentDoc(nullptr);
-    }
+    void TearDown() override { app.m_pMainWnd = nullptr; }
     void AddShapes(std::initializer_list<const char*> names)
     {
         for (const char* name : names) {
@@ -123,10 +128,9 @@ protected:
     }
 
     platform::ScriptedUiHost host;
+    CTApp app;
     CTDoc document;
-    CWnd pane;
-    std::unique_ptr<CVXTree> standardTree;
-    std::unique_ptr<CVXMultiSelTree> multiTree;
+    CMainFrame frame;
     VXTreeBase* jobTree = nullptr;
     CTreeCtrl* control = nullptr;
     Collection* collection = nullptr;

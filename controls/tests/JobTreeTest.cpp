@@ -15,10 +15,15 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "plans/EmbeddedMP.h"
+#include "olmarek/BKWObHolder.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CustomDraw.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinSystem.h"
@@ -119,11 +124,71 @@ protected:
 
 TEST_F(JobTree, IsTheMainFramesTreeAndShowsTheJobsCollections)
 {
+    EXPECT_EQ(CVXTree::GetActiveTree(), static_cast<VXTreeBase*>(tree));
     EXPECT_EQ(VXTreeBase::GetJobTree(), static_cast<VXTreeBase*>(tree));
     HTREEITEM first = tree->GetRootItem();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(tree->GetItemText(first), "A");
     EXPECT_EQ(tree->GetItemData(first), DWORD_PTR(document.GetDatabase().GetAt(0)));
+}
+
+TEST_F(JobTree, WithoutAMainFrameThereIsNoTreeInUse)
+{
+    application.m_pMainWnd = nullptr;
+    EXPECT_EQ(CVXTree::GetActiveTree(), nullptr);
+    EXPECT_EQ(VXTreeBase::GetJobTree(), nullptr);
+    EXPECT_EQ(DatabaseItem::InsertTreeItem(TVI_ROOT, TVI_LAST, "Lost", 3, &item, false), nullptr);
+}
+
+TEST_F(JobTree, TheFirstMoveWithTheButtonHeldAfterAPressDragsTheNodesItem)
+{
+    std::vector<platform::DragRequest> drags;
+    const platform::DragDrop::Runner previous = platform::DragDrop::SetRunner([&drags](const platform::DragRequest& request) {
+        drags.push_back(request);
+        return DWORD(DROPEFFECT_COPY);
+    });
+    auto* circle = new Circle;
+    circle->SetName("Bore");
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(circle);
+    document.UpdateTree();
+    HTREEITEM node = circle->GetTreeItem();
+    ASSERT_NE(node, nullptr);
+    tree->EnsureVisible(node);
+    tree->ClickByOperator(node);
+    ASSERT_EQ(tree->GetCurrentItem(), circle);
+    CRect label;
+    ASSERT_TRUE(tree->GetItemRect(node, &label, TRUE));
+    const CPoint near = label.CenterPoint() + CPoint(1, 0); // no distance to go first
+    tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(near.x), WORD(near.y)));
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_EQ(drags[0].format, CString(CVXTree::DragFormat));
+    EXPECT_EQ(drags[0].allowedEffects, DWORD(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK));
+    // The data is the holder's array with the one reference to the circle.
+    {
+        CMemFile file;
+        file.Attach(drags[0].data);
+        CArchive archive(&file, CArchive::load);
+        BKWObHolder<CollectionRef> holder;
+        holder.Serialize(archive);
+        const auto* reference = dynamic_cast<const BlobRef*>(holder.Get());
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(document.GetDatabase().GetBlob(*reference), circle);
+    }
+    // Further moves drag nothing until the next press; a move without the button ends the wait.
+    tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(near.x + 5), WORD(near.y)));
+    EXPECT_EQ(drags.size(), 1u);
+    tree->ClickByOperator(node);
+    tree->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(WORD(near.x), WORD(near.y)));
+    tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(near.x), WORD(near.y)));
+    EXPECT_EQ(drags.size(), 1u);
+    tree->ClickByOperator(node);
+    tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(near.x), WORD(near.y)));
+    EXPECT_EQ(drags.size(), 2u);
+    // An item that gives no reference is not dragged.
+    tree->ClickByOperator(item.node);
+    tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(near.x), WORD(near.y)));
+    EXPECT_EQ(drags.size(), 2u);
+    platform::DragDrop::SetRunner(previous);
 }
 
 TEST_F(JobTree, ContextMenuCommandsReachTheItemOfTheNode)
@@ -222,6 +287,7 @@ TEST_F(JobTree, NodesAreGreyWhenHiddenAndBoldWhenHighlighted)
         EXPECT_TRUE(paint.painted);
         EXPECT_EQ(paint.textColor, c.color);
         EXPECT_EQ(paint.fontWeight, c.weight);
+        EXPECT_EQ(paint.backColor, GetSysColor(COLOR_WINDOW)); // the text on the window colour
     }
 }
 

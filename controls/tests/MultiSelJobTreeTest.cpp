@@ -1,14 +1,19 @@
 // The job tree with multiple selection: a node's selection covers its subtree, the multi-item commands
 // act once on each top-most selected item, and the context menus follow the selection.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
 #include "controls/CVXMultiSelTree.h"
+#include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/database/DatabaseItem.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
+#include "testsupport/platform/MainWindowOnDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +59,21 @@ public:
     std::vector<CString> entries;
 };
 
+// The main frame's multi-selection tree, the job tree in use under the developer option MULTISELTREE.
 class MultiSelJobTree : public testing::Test
 {
 protected:
+    MultiSelJobTree() { platform::SetCommandLineArguments({"/DEV:MULTISELTREE"}); }
+    ~MultiSelJobTree() override { platform::SetCommandLineArguments({}); }
     void SetUp() override
     {
         g_calls.clear();
-        SetCurrentDoc(&document);
-        ASSERT_TRUE(pane.CreateEx(0, nullptr, "Pane", WS_POPUP, CRect(0, 0, 300, 600), nullptr, 0));
-        ASSERT_TRUE(tree.Create(&pane));
+        app.ReadDevOptions();
+        app.m_pMainWnd = &frame;
+        ASSERT_TRUE(LoadFrameOnDocument(frame, document, IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
+        ASSERT_NE(tree.GetSafeHwnd(), nullptr);
         tree.MoveWindow(0, 0, 300, 600);
+        ASSERT_EQ(CVXTree::GetActiveTree(), static_cast<VXTreeBase*>(&tree));
         ASSERT_EQ(VXTreeBase::GetJobTree(), static_cast<VXTreeBase*>(&tree));
         // Collection (Points (P1, P2), O1, O2, O3)
         collection.Insert(TVI_ROOT);
@@ -75,11 +85,7 @@ protected:
         tree.Expand(collection.node, TVE_EXPAND);
         tree.Expand(points.node, TVE_EXPAND);
     }
-    void TearDown() override
-    {
-        pane.DestroyWindow();
-        SetCurrentDoc(nullptr);
-    }
+    void TearDown() override { app.m_pMainWnd = nullptr; }
     std::vector<DatabaseItem*> Items() const
     {
         std::vector<DatabaseItem*> items;
@@ -103,9 +109,10 @@ protected:
     }
 
     MenuHost host;
+    CTApp app;
     CTDoc document;
-    CWnd pane;
-    CVXMultiSelTree tree;
+    CMainFrame frame;
+    CVXMultiSelTree& tree = frame.GetTreeBar().GetMultiSelTree();
     Item collection{"Collection"}, points{"Points"}, p1{"P1"}, p2{"P2"}, o1{"O1"}, o2{"O2"}, o3{"O3"};
 };
 

@@ -53,17 +53,17 @@ struct Owner {
 void Fill(CBKWPropertyStore& store, Owner& owner, CBKWPropertyValueStringCustomPromptCB* picker = nullptr)
 {
     store.m_filled = TRUE;
-    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueString("Name", "The name", &owner.name), {"(Identifier)"});
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueString("Name", "The name", &owner.name), 1, "(Identifier)");
     auto* kind = new CBKWPropertyValueEnumeration("Type", "The check type", &owner.kind);
     kind->AddOption("Hole", 1);
     kind->AddOption("Points to Objects", 2);
     kind->AddOption("Thickness", 3);
-    CBKWPropertyStore::AddValue(store, kind, {"(Identifier)"});
-    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueInteger("Count", "", &owner.count), {"Misc"});
-    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("Height", "", &owner.height), {"Misc"});
-    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueBoolean("Flag", "", &owner.flag), {"Tolerance", "Thickness"});
+    CBKWPropertyStore::AddValue(store, kind, 1, "(Identifier)");
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueInteger("Count", "", &owner.count), 1, "Misc");
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("Height", "", &owner.height), 1, "Misc");
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueBoolean("Flag", "", &owner.flag), 2, "Tolerance", "Thickness");
     CBKWPropertyStore::AddValue(
-        store, new CBKWPropertyValueStringCustomPrompt("CAD Faces", "", &owner.faces, 1, 0, picker), {"Features"});
+        store, new CBKWPropertyValueStringCustomPrompt("CAD Faces", "", &owner.faces, 1, 0, picker), 1, "Features");
 }
 
 CBKWPropertyValue* ValueAt(CExtPropertyItem& parent, int category, int value)
@@ -91,9 +91,14 @@ TEST(PropertyStore, PathsReuseCategoriesButNotValuesOfTheSameName)
     Fill(store, owner);
     CString misc = "Misc";
     // A value named like a category does not count as one: a category of that name is made.
-    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueString("Misc", "", &misc), {});
-    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueString("Note", "", &misc), {"Misc"});
-    CBKWPropertyStore::AddValue(*store.ItemGetAt(2), new CBKWPropertyValueString("Deep", "", &misc), {"Thickness"});
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueString("Misc", "", &misc), 0);
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueString("Note", "", &misc), 1, "Misc");
+    CBKWPropertyStore::AddValue(*store.ItemGetAt(2), new CBKWPropertyValueString("Deep", "", &misc), 1, "Thickness");
+    EXPECT_EQ(Outline(store), "[(Identifier) Name Type ] [Misc Count Height Note ] "
+                              "[Tolerance [Thickness Flag Deep ] ] [Features CAD Faces ] Misc ");
+    // A count above the names given takes nothing.
+    std::unique_ptr<CBKWPropertyValueString> lost(new CBKWPropertyValueString("Lost", "", &misc));
+    EXPECT_FALSE(CBKWPropertyStore::AddValue(store, lost.get(), 2, "Misc"));
     EXPECT_EQ(Outline(store), "[(Identifier) Name Type ] [Misc Count Height Note ] "
                               "[Tolerance [Thickness Flag Deep ] ] [Features CAD Faces ] Misc ");
 }
@@ -163,7 +168,7 @@ TEST(PropertyStore, ALimitTypedAsNoFiniteNumberLetsNoDeviationPass)
     EXPECT_FALSE(asWcstodReadsIt.IsOutside(5.0)) << "5 passes a limit that is not a number";
 
     CBKWPropertyStore store;
-    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("High", "", &limit.m_dHigh), {"Tolerance"});
+    CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("High", "", &limit.m_dHigh), 1, "Tolerance");
     CBKWPropertyValue* high = ValueAt(store, 0, 0);
     high->ValueActiveGet()->TextSet("nan");
     high->Apply(nullptr);

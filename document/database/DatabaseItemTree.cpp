@@ -7,8 +7,10 @@
 
 CTreeCtrl* DatabaseItem::GetTreeCtrl()
 {
+    // A tree whose window was never made, or is gone, keeps no nodes.
     VXTreeBase* tree = VXTreeBase::GetJobTree();
-    return tree ? tree->GetTreeCtrl() : nullptr;
+    CTreeCtrl* control = tree ? tree->GetTreeCtrl() : nullptr;
+    return control && control->GetSafeHwnd() ? control : nullptr;
 }
 
 HTREEITEM DatabaseItem::InsertTreeItem(HTREEITEM parent, HTREEITEM insertAfter, const CString& label, int image,

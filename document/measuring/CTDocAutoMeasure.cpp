@@ -9,12 +9,13 @@ namespace
 {
 const bool g_autoMeasureBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnInstrumentAutomaticMeasurementAutoMeasure",
-                              [](SelectionBodyCall& call) { call.doc.StartAutoMeasure(); });
+                              [](SelectionBodyCall& call) { call.doc.StartAutoMeasure(call.view); });
     return true;
 }();
 } // namespace
 
-void CTDoc::StartAutoMeasure()
+// The automatic-measurement state keeps no view of its own: the view only finished the selection.
+void CTDoc::StartAutoMeasure(CTView& /*view*/)
 {
     EndSelectionMode();
     const InstrumentRef* instrument = m_pSelection->GetSelectedInstrumentRef(0);

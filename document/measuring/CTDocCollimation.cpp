@@ -17,6 +17,7 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/Ray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
@@ -81,17 +82,6 @@ void AddSightingLine(CTDoc& doc, const Vector& from, const Vector& to, const CSt
     line->UpdateGeometry();
 }
 
-// The point of the second line closest to the first; false when they are parallel.
-bool ClosestOnSecond(const Vector& o1, const Vector& d1, const Vector& o2, const Vector& d2, Vector& point)
-{
-    const Vector w = o2 - o1;
-    const double a = d1.Dot(d1), b = d1.Dot(d2), c = d2.Dot(d2), e = d1.Dot(w), f = d2.Dot(w);
-    const double denominator = a * c - b * b;
-    if (std::fabs(denominator) <= 1e-15 * a * c)
-        return false;
-    point = o2 + d2 * ((b * e - a * f) / denominator);
-    return true;
-}
 } // namespace
 
 bool CTDoc::AverageShotsOfTarget(const InstrumentRef& instrumentRef, const TargetRef& pointRef, double& theta,
@@ -230,11 +220,12 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
         if (!known || !AverageShotsOfTarget(movingId, second, thetaK, phiK, unused))
             return;
         const Vector n = placement.MultiplyRot(-Vector::RTPtoXYZ(1.0, thetaK, phiK));
-        Vector origin;
-        if (ClosestOnSecond(*known->GetPosition(), n, referencePosition, u, origin)) {
-            placement.SetTranslation(origin);
-            moveTo(placement);
-        }
+        // The ray from the known point and the reference sighting: the origin is the point of the
+        // sighting closest to the first ray.
+        Vector onKnown, origin;
+        Ray(*known->GetPosition(), n).RayCompare(Ray(referencePosition, u), &onKnown, &origin);
+        placement.SetTranslation(origin);
+        moveTo(placement);
     }
 
     if (zeroAzimuth) {

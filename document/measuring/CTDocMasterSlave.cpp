@@ -9,7 +9,6 @@
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DSyncMeas.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/StringHelper.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
@@ -56,7 +55,7 @@ void CTDoc::StartMasterSlave()
         for (;;) {
             if (!AskUser(BKWLang.Get("Suffix to add to the Slave Instrument's point group:"), suffix))
                 return;
-            if (!StringHelper::IsBlank(suffix))
+            if (!suffix.IsEmpty())
                 break;
             AfxMessageBox(BKWLang.Get("You must have a non-blank suffix!"));
         }

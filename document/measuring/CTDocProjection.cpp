@@ -21,7 +21,7 @@ constexpr double kSamePoint = 0.001;
 
 const bool g_projectObjectsBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnInstrumentLaserProjectorProjectObjects",
-                              [](SelectionBodyCall& call) { call.doc.ProjectObjectsFromSelection(); });
+                              [](SelectionBodyCall& call) { call.doc.ProjectObjects(); });
     SelectionBodies::Register("CTDoc::OnInstrumentLaserProjectorAlignment",
                               [](SelectionBodyCall& call) { call.doc.AlignProjectorToGroup(); });
     SelectionBodies::Register("CTDoc::OnInstrumentLaserProjectorPaintMeasurementsDynamically", [](SelectionBodyCall& call) {
@@ -94,7 +94,7 @@ int CTDoc::ConvertProjectionPointsToInches(BKWObArray<ProjectorCommandItem>& ite
     return int(items.GetSize());
 }
 
-int CTDoc::ProjectObjects(LaserProjector& projector, const BKWObArray<BlobRef>& objects)
+int CTDoc::ProjectObjectOutlines(LaserProjector& projector, const BKWObArray<BlobRef>& objects)
 {
     const CollectionArray& database = GetDatabase();
     BKWObArray<ProjectorPoints> outlines;
@@ -118,7 +118,7 @@ bool CTDoc::StopProjection(LaserProjector& projector)
     return projector.SendProjectionList(items) != 0;
 }
 
-void CTDoc::ProjectObjectsFromSelection()
+void CTDoc::ProjectObjects()
 {
     EndSelectionMode();
     LaserProjector* projector = PickedProjector(*this);
@@ -130,7 +130,7 @@ void CTDoc::ProjectObjectsFromSelection()
     for (int i = 1; i < m_pSelection->GetSelectedCount(); ++i)
         if (BlobRef* object = m_pSelection->GetSelectedBlobRef(i))
             objects.Add(*object);
-    ProjectObjects(*projector, objects);
+    ProjectObjectOutlines(*projector, objects);
 }
 
 void CTDoc::AlignProjectorToGroup()

@@ -2,13 +2,16 @@
 
 #include "platform/ui/CTreeCtrl.h"
 
-VXTreeBase* VXTreeBase::GetJobTree()
+namespace
 {
-    for (JobWindowObserver* observer : GetRegistered())
-        if (auto* tree = dynamic_cast<VXTreeBase*>(observer))
-            return tree;
-    return nullptr;
-}
+VXTreeBase::Finder g_finder = nullptr;
+} // namespace
+
+VXTreeBase::~VXTreeBase() = default;
+
+VXTreeBase* VXTreeBase::GetJobTree() { return g_finder ? g_finder() : nullptr; }
+
+void VXTreeBase::RegisterFinder(Finder finder) { g_finder = finder; }
 
 void VXTreeBase::CollectSelectedItems(std::vector<DatabaseItem*>& items)
 {

@@ -1,21 +1,18 @@
 #pragma once
 // The job tree as the rest of the program sees it: the tree control in which items keep their
-// nodes, refresh requests, and the current item that the tree's commands act on. As a job window
-// it carries out the documents' tree refreshes and forgets released items.
-#include "document/JobWindowObserver.h"
-
+// nodes, refresh requests, and the current item that the tree's commands act on. The job tree in
+// use is the windows' CVXTree::GetActiveTree; the job model, which sees no windows, reaches it
+// through GetJobTree, which asks the finder the windows register.
 #include <vector>
 
 class CTreeCtrl;
 class CWnd;
 class DatabaseItem;
 
-class VXTreeBase : public JobWindowObserver
+class VXTreeBase
 {
 public:
-    // The registered job tree; null when there is none.
-    static VXTreeBase* GetJobTree();
-
+    virtual ~VXTreeBase();
     virtual bool Create(CWnd* parent) = 0;
     // Re-synchronises all nodes with the job.
     virtual void Rebuild() = 0;
@@ -32,6 +29,8 @@ public:
     // The items of the selected nodes, in display order: here the one selected node's.
     virtual void CollectSelectedItems(std::vector<DatabaseItem*>& items);
 
-    void OnTreeRefresh(bool repaintOnly) override { Refresh(repaintOnly); }
-    void OnItemReleased(DatabaseItem* item) override { ReleaseItem(item); }
+    // The job tree in use; null when there is none (or no finder is registered).
+    static VXTreeBase* GetJobTree();
+    using Finder = VXTreeBase* (*)();
+    static void RegisterFinder(Finder finder);
 };

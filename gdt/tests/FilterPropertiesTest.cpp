@@ -36,9 +36,9 @@ public:
     {
         BaseFilter::BuildPropertyStore(argument);
         CBKWPropertyStore& store = *GetPropertyStore();
-        CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("Inner", "Inner radius", &inner), {"Zones"});
-        CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("Outer", "Outer radius", &outer), {"Zones"});
-        CBKWPropertyStore::AddValue(store, new CBKWPropertyValueInteger("Count", "Points", &count), {"Zones"});
+        CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("Inner", "Inner radius", &inner), 1, "Zones");
+        CBKWPropertyStore::AddValue(store, new CBKWPropertyValueDouble("Outer", "Outer radius", &outer), 1, "Zones");
+        CBKWPropertyStore::AddValue(store, new CBKWPropertyValueInteger("Count", "Points", &count), 1, "Zones");
     }
     UINT GetPropertyPicture(const CObject* value) const override
     {

@@ -1,6 +1,7 @@
 // Pictures and grids on the desktop: the add-instrument dialog draws the chosen model's picture, grid
 // cells show their pictures and borders, long texts float over empty cells, and the operator's header drags reach the model grid only as
 // far as the grid allows them.
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "gui/GridView.h"
 #include "gui/tests/QtDriving.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -121,7 +122,10 @@ TEST(DesktopGrid, PictureCellsShowTheirPictures)
     image->pixels.assign(800, 0xFF00FF00u);
     grid.SetColWidth(3, 44);
     grid.SetRowHeight(1, 60);
-    grid.SetStyleRange(CGXRange(1, 3), CGXStyle().SetImage(image, 2));
+    auto* attribute = new CGridImageCtrlUserAttribute;
+    attribute->CopyImage(*image);
+    attribute->SetMargin(2);
+    grid.SetStyleRange(CGXRange(1, 3), CGXStyle().SetUserAttributePtr(CGridImageCtrlUserAttribute::kAttribute, attribute));
     gui::GridView view(grid, nullptr);
 
     QTableWidgetItem* bitmap = view.item(0, 1);

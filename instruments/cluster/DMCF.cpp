@@ -379,7 +379,7 @@ void DMCF::FillPointsGrid(bool locate)
         for (INT_PTR i = 0; i < m_cluster.m_Measurements[0]->m_points.GetSize(); ++i) {
             TPoint& point = *m_cluster.m_Measurements[0]->m_points[i];
             if (point.m_TieIn.GetLength() >= 3) {
-                point.m_tieInMeasured = 0;
+                point.m_SessionMeasured = 0;
                 point.m_IsMeasured = 0;
             }
         }

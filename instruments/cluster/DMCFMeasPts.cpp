@@ -90,12 +90,12 @@ void DMCFMeasPts::OnTargetMeasured(const TargetRef& reference)
         ShowDeviation(ROWCOL(row), point.m_GDTMag);
     if (group.IsMagToleranceActive() && IsLocated())
         ColourDeviation(ROWCOL(row), point.m_GDTMag, group.m_ToleranceMag);
-    point.m_tieInMeasured = 1;
+    point.m_SessionMeasured = 1;
 
     if (tieIn) {
         bool all = true;
         for (INT_PTR i = 0; i < group.m_points.GetSize(); ++i)
-            if (group.m_points[i]->m_TieIn.GetLength() >= 3 && !group.m_points[i]->m_tieInMeasured)
+            if (group.m_points[i]->m_TieIn.GetLength() >= 3 && !group.m_points[i]->m_SessionMeasured)
                 all = false;
         if (all)
             LocateTracker();

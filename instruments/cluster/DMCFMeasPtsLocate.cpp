@@ -66,7 +66,7 @@ void DMCFMeasPts::LocateTracker()
     BuckWW fitter(nominals, measured, document.m_optimizationParameters, weights);
     Transform fit;
     VectorArray residuals;
-    if (!fitter.Compute(fit, residuals, 1.0)) {
+    if (!fitter.ComputeWOWeightsFirst(fit, residuals, 1.0)) {
         AfxMessageBox(BKWLang.Get("Could not fit frame!"));
         return;
     }
@@ -121,7 +121,7 @@ void DMCFMeasPts::LocateTracker()
     for (int i = 0; i < int(group.m_points.GetSize()); ++i) {
         TPoint& point = *group.m_points[i];
         TargetIndex found;
-        if (!point.m_tieInMeasured || !targets.FindTarget(point.GetDisplayName(), found))
+        if (!point.m_SessionMeasured || !targets.FindTarget(point.GetDisplayName(), found))
             continue;
         point.m_measuredPosition = *targets.GetAt(found)->GetPosition();
         point.m_ActualX = point.m_measuredPosition.x;

@@ -152,7 +152,7 @@ void DMCFParallelism::OnTargetMeasured(const TargetRef& reference)
     if (row < 0 || ROWCOL(row) > m_grid.GetRowCount())
         return;
     ShowActuals(ROWCOL(row), point.m_ActualX, point.m_ActualY, point.m_ActualZ);
-    point.m_tieInMeasured = 1;
+    point.m_SessionMeasured = 1;
     if (m_currentPoint == m_runEndPoint)
         m_running = 0;
     AdvanceToNextRow();

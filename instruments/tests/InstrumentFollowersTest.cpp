@@ -140,23 +140,24 @@ TEST_F(InstrumentFollowers, MasterSlaveRefusesTheSameInstrumentAndPlainTheodolit
     job.host.AnswerMessageBox(IDOK, "At least one of the selected instruments is a Theodolite.");
     Run("CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
         SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, {&trackerRef, &theodoliteRef});
-    // A blank suffix is asked again; cancelling opens nothing.
+    // An empty suffix is asked again; cancelling opens nothing.
     XYZDevice& other = job.AddTracker();
     const InstrumentRef otherRef = other.GetRef();
     CString offered;
     offered.Format("_(%s)", other.GetFullName().GetString());
-    AnswerName(offered, "   ");
+    AnswerName(offered, "");
     job.host.AnswerMessageBox(IDOK, "You must have a non-blank suffix!");
     job.host.AnswerModal<DAskUser>([](DAskUser& ask) { platform::UserActions::Click(ask, IDCANCEL); });
     Run("CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
         SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, {&trackerRef, &otherRef});
     EXPECT_EQ(job.doc.GetSyncMeas(), nullptr);
 
-    // An open window goes with its slave instrument.
-    AnswerName(offered, "_S");
+    // Blanks are a suffix as any other text. An open window goes with its slave instrument.
+    AnswerName(offered, "  ");
     Run("CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
         SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, {&trackerRef, &otherRef});
     ASSERT_NE(job.doc.GetSyncMeas(), nullptr);
+    EXPECT_EQ(job.doc.GetSyncMeas()->m_suffix, CString("  "));
     job.doc.GetDatabase().RemoveInstrument(otherRef);
     EXPECT_EQ(job.doc.GetSyncMeas(), nullptr);
 }

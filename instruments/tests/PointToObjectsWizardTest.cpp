@@ -20,6 +20,8 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/UserActions.h"
 
+#include "testsupport/app/LoadedLanguage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,6 +110,16 @@ protected:
     BlobRef plateRef, wallRef;
     DIMeasSingleList* dialog = nullptr;
 };
+
+TEST_F(PointToObjectsWizard, TheStepsNameIsTranslatedOnce)
+{
+    // A translation that is itself a text of the language file stays as translated.
+    LoadedLanguage language("Points\tPunkte\nPunkte\tPunkte twice\n");
+    IMeasSingleList& wizard = Open({plateRef});
+    ASSERT_EQ(wizard.GetSteps().GetSize(), 1u);
+    EXPECT_EQ(wizard.GetSteps().GetAt(0)->GetName(), CString("Punkte"));
+    dialog->DestroyWindow();
+}
 
 TEST_F(PointToObjectsWizard, TheClosestObjectGivesTheOffsetCompensatedDeviation)
 {

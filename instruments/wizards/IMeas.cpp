@@ -2,6 +2,7 @@
 
 #include "document/database/CollectionRef.h"
 #include "document/files/MergeHelper.h"
+#include "instruments/wizards/IMeasMultiStep.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -148,6 +149,8 @@ void IMeas::OnInstrumentRemoved(const InstrumentRef& removed)
 void IMeas::OnTargetRemoved(const TargetRemoval& removed)
 {
     DropSamples(m_steps, [&](TargetRef& sample) { return removed.Adjust(sample); });
+    if (auto* multiStep = dynamic_cast<IMeasMultiStep*>(this))
+        multiStep->OnNominalTargetRemoved(removed);
 }
 
 void IMeas::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)

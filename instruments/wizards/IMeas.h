@@ -63,8 +63,9 @@ public:
     void DeleteSteps();
     // A removed controlled instrument ends the wizard after telling the operator.
     void OnInstrumentRemoved(const InstrumentRef& removed);
-    // Samples of the removed point are deleted, the others renumbered.
-    virtual void OnTargetRemoved(const TargetRemoval& removed);
+    // Samples of the removed point are deleted, the others renumbered; a multi-step wizard's nominal
+    // follows too.
+    void OnTargetRemoved(const TargetRemoval& removed);
     void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
     InstrumentRef GetControlledInstrument() const;
     // Presses (0) or stops (1) the measure button of the controlled instrument's interface program.

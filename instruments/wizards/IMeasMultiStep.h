@@ -30,8 +30,9 @@ public:
     void RemapCollectionIndices(MergeHelper& tables) override;
     // Stores the nominal and computes again.
     void SetNominal(const TargetRef& point) override;
-    // The base behaviour; a nominal designating the removed point is dropped.
-    void OnTargetRemoved(const TargetRemoval& removed) override;
+    // IMeas::OnTargetRemoved, after the samples: the nominal follows the removal, and is dropped when
+    // it designated the removed point.
+    void OnNominalTargetRemoved(const TargetRemoval& removed);
 
     // The dialog's grid: five columns under the "Entity", "Samples" and "Entity Results" headers.
     virtual void InitGrid();

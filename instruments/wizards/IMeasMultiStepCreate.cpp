@@ -18,9 +18,8 @@
 #include "platform/ui/CWinApp.h"
 #include "tessagar/FitShapes.h"
 
-void IMeasMultiStep::OnTargetRemoved(const TargetRemoval& removed)
+void IMeasMultiStep::OnNominalTargetRemoved(const TargetRemoval& removed)
 {
-    IMeas::OnTargetRemoved(removed);
     if (m_hasNominal && removed.Adjust(*m_nominal))
         m_hasNominal = 0;
 }

@@ -1,8 +1,6 @@
 #include "instruments/wizards/IMeasStep.h"
 
-#include "olmarek/BKWLanguageSupport.h"
-
-IMeasStep::IMeasStep(IMeas* owner, const CString& name) : m_name(BKWLang.Get(name)), m_owner(owner) {}
+IMeasStep::IMeasStep(IMeas* owner, const CString& name) : m_name(name), m_owner(owner) {}
 
 int IMeasStep::AddSample(const InstrumentRef&, const TargetRef& point)
 {

@@ -10,7 +10,7 @@ class InstrumentRef;
 class IMeasStep : public CObject
 {
 public:
-    // The name is translated.
+    // The name is the display name, already translated by the wizard that makes the step.
     IMeasStep(IMeas* owner, const CString& name);
 
     // Appends the point; returns its index among the samples.

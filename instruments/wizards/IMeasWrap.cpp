@@ -34,11 +34,17 @@ template <typename Dialog, typename Wizard> bool IMeasWrap::Open(Wizard* wizard,
     wizard->SetInstrument(instrument);
     CDialog* dialog = Dialog::Make(&wizard->GetTracker(), wizard);
     Add(wizard);
-    if (dialog && DlgFontCode::PreModelessWithFont(dialog, Dialog::kTemplate))
+    if (dialog && DlgFontCode::PreModelessWithFont(dialog, Dialog::kTemplate)) {
         dialog->ShowWindow(SW_SHOW);
-    else
+        return true;
+    }
+    // Without its window the wizard would take samples unseen until the job closes. A window made and
+    // gone again has already taken its wizard and itself with it.
+    if (IndexOf(wizard) >= 0) {
         delete dialog;
-    return true;
+        Remove(wizard);
+    }
+    return false;
 }
 
 bool IMeasWrap::Open(IMeasMultiStep* wizard, const InstrumentRef& instrument)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include <Eigen/Eigenvalues>
 #include <Eigen/Geometry>
 #include <cmath>
@@ -287,6 +290,44 @@ TEST(Buck, CarriesTheMovingListOntoTheFixedOneWithResidualsInOrder)
 
     moving.RemoveAt(0);
     EXPECT_FALSE(Buck(fixed, moving, OptimizationParameters()).Compute(motion, residuals, 1.0));
+}
+
+// Tie-in points that each hold some axes only: the coordinates of the free axes are far off, which a fit
+// that weighs every pair alike takes in, but the weighted fit that starts from it leaves out.
+TEST(Buck, AWeightedFitStartedFromAnUnweightedOneRecoversThePoseFromTheHeldAxes)
+{
+    Transform truth;
+    truth.SetTranslationRotation(Vector(120, -35, 8), Vector(2, -3, 25));
+    const struct {
+        Vector nominal;
+        Vector weight;
+    } points[] = {{{0, 0, 0}, {1, 1, 1}},      {{1000, 0, 0}, {1, 1, 1}},   {{0, 800, 0}, {1, 1, 1}},
+                  {{1000, 800, 0}, {0, 0, 1}}, {{500, 400, 300}, {1, 0, 1}}, {{0, 0, 500}, {0, 1, 0}}};
+    VectorArray nominals, measured, weights;
+    const Transform toInstrument = truth.GetInverse();
+    for (const auto& point : points) {
+        Vector seen = toInstrument * point.nominal;
+        // What a held axis does not say is not measured: those coordinates are off by metres.
+        const Vector off(point.weight.x ? 0 : 2000, point.weight.y ? 0 : -1500, point.weight.z ? 0 : 900);
+        nominals.Add(point.nominal + off);
+        measured.Add(seen);
+        weights.Add(point.weight);
+    }
+    BuckWW fitter(nominals, measured, OptimizationParameters(), weights);
+    Transform motion;
+    VectorArray residuals;
+    ASSERT_TRUE(fitter.ComputeWOWeightsFirst(motion, residuals, 1.0)) << fitter.GetError().GetString();
+    ASSERT_EQ(residuals.GetSize(), INT_PTR(std::size(points)));
+    for (const auto& point : points)
+        EXPECT_LT((motion * (toInstrument * point.nominal) - point.nominal).Length(), 1e-4);
+    // Along the held axes every point lands on its nominal.
+    for (INT_PTR i = 0; i < residuals.GetSize(); ++i) {
+        EXPECT_LT(std::abs(residuals[i].x * weights[i].x), 1e-4) << i;
+        EXPECT_LT(std::abs(residuals[i].y * weights[i].y), 1e-4) << i;
+        EXPECT_LT(std::abs(residuals[i].z * weights[i].z), 1e-4) << i;
+    }
+    measured.RemoveAt(0);
+    EXPECT_FALSE(BuckWW(nominals, measured, OptimizationParameters(), weights).ComputeWOWeightsFirst(motion, residuals, 1.0));
 }
 
 TEST(ScalingTransform, ScaleComesOutAndInversesCompose)

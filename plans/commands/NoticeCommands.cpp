@@ -33,8 +33,8 @@ CString Joined(const CStringArray& lines)
 }
 
 // Opens the notice (the text, or the lines when given); its "OK" reports the step successful. While a
-// notice is still open (the run was moved on past its step) no notice is made: that one keeps its text
-// and its step, and this step fails.
+// notice is still open (the run was moved on past its step) nothing more is done: that one keeps its
+// text and its step, and this step waits without an answer from it (the run panel moves it on).
 int StepNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray* lines,
                const MPArgReturnFont& font)
 {
@@ -46,7 +46,7 @@ int StepNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray
         return StepSucceeded(step);
     }
     if (doc.m_noticeTracker.IsAlreadyPopped(true))
-        return StepFailedWithoutText(step);
+        return 1;
     const bool shown = lines ? doc.ShowNoticeLines(*lines, step.m_stepIndex, font.m_color, font.m_font)
                              : doc.ShowNotice(text, step.m_stepIndex, font.m_color, font.m_font);
     return shown ? 1 : StepFailedWithoutText(step);

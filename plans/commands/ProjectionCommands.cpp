@@ -33,7 +33,7 @@ int ProjectObjects(CTDoc& doc, MPStep& step)
     bool found = false, missing = false;
     if (!step.GetObjectNameList(1, objects, found, missing))
         return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-    if (!found || doc.ProjectObjects(*projector, objects) < 0)
+    if (!found || doc.ProjectObjectOutlines(*projector, objects) < 0)
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }

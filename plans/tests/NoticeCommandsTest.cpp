@@ -130,7 +130,7 @@ TEST_F(NoticeCommands, EscapeClosesTheNoticeAndLeavesItsStepRunning)
     EXPECT_NE(Status(plan, 0), MPResult::kSuccessful);
 }
 
-TEST_F(NoticeCommands, ANoticeStillOpenKeepsItsTextAndStepAndTheNextNoticeFails)
+TEST_F(NoticeCommands, ANoticeStillOpenKeepsItsTextAndStepAndTheNextNoticeShowsNothing)
 {
     auto* open = new DNotifyUserModeless(&document.m_noticeTracker, CString("Earlier"), nullptr, nullptr);
     open->SetPlanStep(&document, 7);
@@ -138,8 +138,12 @@ TEST_F(NoticeCommands, ANoticeStillOpenKeepsItsTextAndStepAndTheNextNoticeFails)
     open->ShowWindow(SW_SHOW);
     MPWrapper& plan = NewCurrentPlan();
     AddStepWithTexts(plan, 10, {"Later"});
-    ASSERT_TRUE(RunPlan(plan));
-    EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
+    Start(plan);
+    platform::EventLoop::Get().PumpWaiting();
+    // The step waits: the open notice answers only its own step.
+    EXPECT_EQ(plan.m_currentStep, 0);
+    EXPECT_NE(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_NE(Status(plan, 0), MPResult::kFailure);
     ASSERT_EQ(WaitForNotice(), open);
     EXPECT_EQ(std::string(open->GetText().GetString()), "Earlier");
     CString shown;

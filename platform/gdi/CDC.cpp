@@ -37,7 +37,57 @@ CDC::CDC(cairo_t* cairo) : m_cr(cairo)
     m_font.CreateFontIndirect(&font);
 }
 
+// A level left saved stays on the cairo context, which its owner may already have destroyed.
 CDC::~CDC() = default;
+
+int CDC::SaveDC()
+{
+    m_saved.push_back(SavedState{m_pen, m_brush, m_font, m_textColor, m_bkColor, m_bkMode, m_textAlign, m_mapMode,
+                                 m_stretchMode, m_rop2, m_windowExt, m_viewportExt, m_windowOrg, m_viewportOrg,
+                                 m_current});
+    cairo_save(m_cr);
+    return int(m_saved.size());
+}
+
+BOOL CDC::RestoreDC(int saved)
+{
+    const int levels = int(m_saved.size());
+    const int level = saved < 0 ? levels + 1 + saved : saved;
+    if (level < 1 || level > levels)
+        return FALSE;
+    while (int(m_saved.size()) > level) {
+        m_saved.pop_back();
+        cairo_restore(m_cr);
+    }
+    SavedState state = std::move(m_saved.back());
+    m_saved.pop_back();
+    cairo_restore(m_cr);
+    m_pen = state.pen;
+    m_brush = state.brush;
+    m_font = state.font;
+    m_textColor = state.textColor;
+    m_bkColor = state.bkColor;
+    m_bkMode = state.bkMode;
+    m_textAlign = state.textAlign;
+    m_mapMode = state.mapMode;
+    m_stretchMode = state.stretchMode;
+    m_rop2 = state.rop2;
+    m_windowExt = state.windowExt;
+    m_viewportExt = state.viewportExt;
+    m_windowOrg = state.windowOrg;
+    m_viewportOrg = state.viewportOrg;
+    m_current = state.current;
+    return TRUE;
+}
+
+int CDC::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    RectPath(left, top, right, bottom, false);
+    cairo_clip(m_cr);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(m_cr, &x0, &y0, &x1, &y1);
+    return x1 > x0 && y1 > y0 ? SIMPLEREGION : NULLREGION;
+}
 
 CPen* CDC::SelectObject(CPen* pen)
 {

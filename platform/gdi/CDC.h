@@ -51,6 +51,16 @@ public:
     CSize SetViewportExt(int cx, int cy);
     CPoint SetViewportOrg(int x, int y);
     CPoint SetWindowOrg(int x, int y);
+    // Saves the drawing state (objects, colours, modes, mapping and clipping) and returns its
+    // level, 1 for the first. RestoreDC brings back the state of a level (-1: the last one saved)
+    // and drops the levels saved after it; false for a level that was not saved.
+    int SaveDC();
+    BOOL RestoreDC(int saved);
+    // Narrows the clipping to the rectangle (logical units, right and bottom outside it) until the
+    // state saved before is restored.
+    int IntersectClipRect(int left, int top, int right, int bottom);
+    int IntersectClipRect(LPCRECT rect) { return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom); }
+
     // HORZRES and VERTRES: the surface's size in pixels; LOGPIXELSX and LOGPIXELSY: its pixels per
     // inch, the screen's unless the device's were set.
     virtual int GetDeviceCaps(int index) const;
@@ -145,6 +155,22 @@ private:
     CPoint m_windowOrg{0, 0};
     CPoint m_viewportOrg{0, 0};
     CPoint m_current{0, 0};
+    // What SaveDC keeps, the last one last; cairo keeps the clipping with its own saved state.
+    struct SavedState {
+        CPen pen;
+        CBrush brush;
+        CFont font;
+        COLORREF textColor;
+        COLORREF bkColor;
+        int bkMode;
+        UINT textAlign;
+        int mapMode;
+        int stretchMode;
+        int rop2;
+        CSize windowExt, viewportExt;
+        CPoint windowOrg, viewportOrg, current;
+    };
+    std::vector<SavedState> m_saved;
 };
 
 // A device context drawing into an image of its own, white at the start: offscreen charts,

@@ -12,6 +12,9 @@ constexpr int PS_NULL = 5;
 
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
+// What a clipping change leaves.
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
 // Stretch modes.
 constexpr int COLORONCOLOR = 3;
 constexpr int HALFTONE = 4;

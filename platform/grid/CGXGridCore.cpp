@@ -276,6 +276,8 @@ void CGXGridCore::StoreValueRowCol(ROWCOL row, ROWCOL col, const CString& text)
 void CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style)
 {
     CGXStyle look = style;
+    // The grid keeps values of its own.
+    look.CloneUserAttributeValues();
     std::optional<CString> value;
     std::swap(value, look.value);
     if (range.left == 0 && range.right == CGXRange::kMax && range.top != 0) {
@@ -491,7 +493,7 @@ int CGXGridCore::CellHeightToFit(ROWCOL r, ROWCOL c)
     const CGXStyle style = GetStyleRowCol(r, c);
     CGXControl* control = GetControl(r, c);
     // A picture cell asks for the size it has, so fitting never changes it.
-    if (style.image)
+    if (style.GetPicture())
         return control ? int(control->CalcSize(MeasuringContext(), r, c, style, &m_standard, TRUE).cy) : GetRowHeight(r);
     if (control && control->SizesItself())
         return int(control->CalcSize(MeasuringContext(), r, c, style, &m_standard, TRUE).cy);
@@ -521,7 +523,7 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
         int imageHeight = 0;
         for (ROWCOL c = 0; c <= m_colCount; ++c) {
             const CGXStyle style = GetStyleRowCol(r, c);
-            if (style.image) {
+            if (style.GetPicture()) {
                 imageHeight = std::max(imageHeight, CellHeightToFit(r, c));
                 continue;
             }

@@ -50,7 +50,7 @@ const std::vector<CGXGridCore::FloatedBlock>& CGXGridCore::RowFloats(ROWCOL row)
 bool CGXGridCore::PlainTextCell(ROWCOL row, ROWCOL col, const CGXStyle& style) const
 {
     CGXRange block;
-    return !style.image && !GetRegisteredControl(style.control.value_or(CGXStyle::ControlEdit)) &&
+    return !style.GetPicture() && !GetRegisteredControl(style.control.value_or(CGXStyle::ControlEdit)) &&
            !GetCoveredCellsRowCol(row, col, block);
 }
 

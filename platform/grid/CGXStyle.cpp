@@ -39,11 +39,28 @@ void CGXStyle::ChangeStyle(const CGXStyle& other)
     Take(draw3dFrame, other.draw3dFrame);
     for (std::size_t i = 0; i < borders.size(); ++i)
         Take(borders[i], other.borders[i]);
-    if (other.image)
-        image = other.image;
-    Take(imageMargin, other.imageMargin);
     for (const auto& [id, text] : other.userAttributes)
         userAttributes[id] = text;
+    for (const auto& [id, attribute] : other.userAttributeValues)
+        userAttributeValues[id] = attribute;
+}
+
+const CGXImage* CGXStyle::GetPicture(int* margin) const
+{
+    for (const auto& [id, attribute] : userAttributeValues)
+        if (const CGXImage* picture = attribute ? attribute->GetPicture() : nullptr; picture && !picture->IsEmpty()) {
+            if (margin)
+                *margin = attribute->GetPictureMargin();
+            return picture;
+        }
+    return nullptr;
+}
+
+void CGXStyle::CloneUserAttributeValues()
+{
+    for (auto& [id, attribute] : userAttributeValues)
+        if (attribute)
+            attribute = std::shared_ptr<const CGXAbstractUserAttribute>(attribute->Clone());
 }
 
 CString CGXStyle::GetFormattedValue() const

@@ -3,6 +3,7 @@
 // A cell's shown style is composed from the grid's standard style, its column's, its row's and its own,
 // later ones overriding attributes they set.
 #include "platform/core/CString.h"
+#include "platform/grid/CGXAbstractUserAttribute.h"
 #include "platform/grid/CGXImage.h"
 
 #include <array>
@@ -60,12 +61,10 @@ public:
     std::optional<CString> choiceList;
     std::optional<int> draw3dFrame; // a Frame3d value: the cell's control drawn in a frame
     std::array<std::optional<CGXPen>, 4> borders;
-    // The picture of an image cell, fitted into the cell with its proportions kept, the margin
-    // (pixels) free on every side.
-    std::shared_ptr<const CGXImage> image;
-    std::optional<int> imageMargin;
     // Texts the program keeps with a cell under its own numbers (a tooltip, for one).
     std::map<int, CString> userAttributes;
+    // Values of the program's own classes kept under their numbers (an image cell's picture).
+    std::map<int, std::shared_ptr<const CGXAbstractUserAttribute>> userAttributeValues;
     // The user attribute whose text a grid with tool tips on shows while the pointer rests on the cell.
     static constexpr int kToolTipAttribute = 51022;
 
@@ -93,12 +92,25 @@ public:
     CGXStyle& SetChoiceList(const CString& list) { return choiceList = list, *this; }
     CGXStyle& SetDraw3dFrame(Frame3d frame) { return draw3dFrame = frame, *this; }
     CGXStyle& SetBorders(Border which, const CGXPen& pen) { return borders[which] = pen, *this; }
-    CGXStyle& SetImage(std::shared_ptr<const CGXImage> picture, int margin)
+    // The style holds the value (taking it over) under the number; null removes it.
+    CGXStyle& SetUserAttributePtr(int id, CGXAbstractUserAttribute* attribute)
     {
-        image = std::move(picture);
-        imageMargin = margin;
+        if (attribute)
+            userAttributeValues[id] = std::shared_ptr<const CGXAbstractUserAttribute>(attribute);
+        else
+            userAttributeValues.erase(id);
         return *this;
     }
+    // The value held under the number; null when none.
+    const CGXAbstractUserAttribute* GetUserAttributePtr(int id) const
+    {
+        auto found = userAttributeValues.find(id);
+        return found == userAttributeValues.end() ? nullptr : found->second.get();
+    }
+    // The picture one of the values shows (not empty), with its margin; null when none does.
+    const CGXImage* GetPicture(int* margin = nullptr) const;
+    // Each value becomes a copy of its own (Clone), so that the style no longer shares it.
+    void CloneUserAttributeValues();
     CGXStyle& SetUserAttribute(int id, const CString& text) { return userAttributes[id] = text, *this; }
     // Empty when the attribute is not set.
     CString GetUserAttribute(int id) const

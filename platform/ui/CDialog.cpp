@@ -49,7 +49,12 @@ BOOL CDialog::CreateFromTemplate(const platform::DialogTemplate* dialogTemplate,
     if (!CWnd::CreateEx(source.GetExStyle(), "#32770", source.GetCaption(), style, source.GetRect(), parent, 0))
         return FALSE;
     source.CreateControls(*this);
-    if (SendMessage(WM_INITDIALOG, 0, 0)) {
+    const HWND made = m_hWnd;
+    const LRESULT focus = SendMessage(WM_INITDIALOG, 0, 0);
+    // A dialog whose window went during its initialisation may have gone with it.
+    if (!IsWindow(made))
+        return FALSE;
+    if (focus) {
         // The first control that takes the tab key gets the focus.
         for (CWnd* child : GetChildren())
             if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowEnabled()) {

@@ -4,6 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/settings/VXLayerManager.h"
+#include "controls/CVXTree.h"
 #include "document/tree/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -168,7 +169,7 @@ bool CalloutWrapper::CreateNamedCalloutView(const CString& prompt)
 
 void CalloutWrapper::ShowInTree(const CalloutPageView& page) const
 {
-    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    VXTreeBase* tree = CVXTree::GetActiveTree();
     if (tree && tree->GetTreeCtrl() && page.GetTreeItem())
         tree->GetTreeCtrl()->EnsureVisible(page.GetTreeItem());
 }

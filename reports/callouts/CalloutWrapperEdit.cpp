@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/DatabaseItem.h"
+#include "controls/CVXTree.h"
 #include "document/tree/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -176,7 +177,7 @@ void CalloutWrapper::ShowRelationshipReportOptions()
 void CalloutWrapper::ShowRelationshipMenu()
 {
     DatabaseItem* relationship = SelectedRelationship(*this);
-    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    VXTreeBase* tree = CVXTree::GetActiveTree();
     if (!relationship || !tree)
         return;
     tree->SetCurrentItem(relationship);
@@ -219,7 +220,7 @@ void CalloutWrapper::ShowViewOptions()
     CalloutPageView* page = GetShownCalloutPage();
     if (!page)
         return;
-    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    VXTreeBase* tree = CVXTree::GetActiveTree();
     if (!tree)
         return;
     tree->SetCurrentItem(page);

@@ -3,6 +3,7 @@
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/CGridControlArchiver.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "document/CTDoc.h"
 #include "document/database/items/BranchReports.h"
 #include "document/database/items/CollectionReportTemplates.h"
@@ -43,6 +44,18 @@
 
 namespace
 {
+
+// The picture an image cell's style carries as its user attribute 860, and its margin.
+const CGXImage* Picture(const CGXStyle& style)
+{
+    const CGridImageCtrlUserAttribute* attribute = CGridImageCtrlUserAttribute::Of(style);
+    return attribute && attribute->GetImage() ? attribute->GetImage().get() : nullptr;
+}
+int Margin(const CGXStyle& style)
+{
+    const CGridImageCtrlUserAttribute* attribute = CGridImageCtrlUserAttribute::Of(style);
+    return attribute ? attribute->GetMargin() : 0;
+}
 
 // A job item whose report table the test writes.
 class TableItem : public DatabaseItem
@@ -247,10 +260,10 @@ TEST_F(ReportSheet, HeaderBlocksShowOneLineInTheMiddleAndAtMostThree)
     ASSERT_TRUE(grid.GetCoveredCellsRowCol(3, logoColumn, covered));
     EXPECT_EQ(covered, CGXRange(1, logoColumn, 3, logoColumn));
     const CGXStyle logo = grid.GetStyleRowCol(1, logoColumn);
-    ASSERT_TRUE(logo.image);
-    EXPECT_EQ(logo.image->width, 200);
-    EXPECT_EQ(logo.image->height, 128);
-    EXPECT_EQ(logo.imageMargin.value_or(0), 16);
+    ASSERT_TRUE(Picture(logo));
+    EXPECT_EQ(Picture(logo)->width, 200);
+    EXPECT_EQ(Picture(logo)->height, 128);
+    EXPECT_EQ(Margin(logo), 16);
 }
 
 TEST_F(ReportSheet, TheSheetFillsUnderTheGridLockAndRedrawsOnce)
@@ -290,8 +303,8 @@ TEST_F(ReportSheet, AWideViewImageWidensTheSheetAndKeepsItsProportions)
     EXPECT_EQ(grid.GetRowHeight(1), 384) << "12 columns of 64 pixels at the image's 2 : 1";
     const CGXStyle style = grid.GetStyleRowCol(1, 2);
     EXPECT_EQ(style.control.value_or(0), CGridControl::kImageCell);
-    ASSERT_TRUE(style.image);
-    EXPECT_EQ(style.image->width, 1400);
+    ASSERT_TRUE(Picture(style));
+    EXPECT_EQ(Picture(style)->width, 1400);
 }
 
 // A sheet made while the program's report options are there.
@@ -376,15 +389,15 @@ TEST_F(ReportSheetWithOptions, TheHeaderShowsTheLogoFileAndTheByline)
     ASSERT_TRUE(grid.GetCoveredCellsRowCol(2, 3, covered));
     EXPECT_EQ(covered, CGXRange(1, 1, 2, 3));
     const CGXStyle style = grid.GetStyleRowCol(1, 1);
-    ASSERT_TRUE(style.image);
-    EXPECT_EQ(style.imageMargin.value_or(0), 3);
-    ASSERT_EQ(style.image->width, 3);
-    EXPECT_EQ(style.image->pixels[1 * 3 + 2] & 0xFFFFFFu, 0x0A141Eu) << "the pixel read back from the file";
+    ASSERT_TRUE(Picture(style));
+    EXPECT_EQ(Margin(style), 3);
+    ASSERT_EQ(Picture(style)->width, 3);
+    EXPECT_EQ(Picture(style)->pixels[1 * 3 + 2] & 0xFFFFFFu, 0x0A141Eu) << "the pixel read back from the file";
     EXPECT_EQ(grid.GetValueRowCol(3, 1), "Brackwater Metrology");
 
     Options().m_logoFilename = (home / "missing.png").c_str();
     Fill();
-    EXPECT_FALSE(grid.GetStyleRowCol(1, 1).image) << "a logo that cannot be read leaves the cells empty";
+    EXPECT_FALSE(Picture(grid.GetStyleRowCol(1, 1))) << "a logo that cannot be read leaves the cells empty";
 
     // A JPEG logo, as the logo file's chooser offers it.
     CDibSection photo;
@@ -397,9 +410,9 @@ TEST_F(ReportSheetWithOptions, TheHeaderShowsTheLogoFileAndTheByline)
     Options().m_logoFilename = jpeg.c_str();
     Fill();
     const CGXStyle shown = grid.GetStyleRowCol(1, 1);
-    ASSERT_TRUE(shown.image);
-    EXPECT_EQ(shown.image->width, 16);
-    const uint32_t pixel = shown.image->pixels[3 * 16 + 5];
+    ASSERT_TRUE(Picture(shown));
+    EXPECT_EQ(Picture(shown)->width, 16);
+    const uint32_t pixel = Picture(shown)->pixels[3 * 16 + 5];
     EXPECT_NEAR(int((pixel >> 8) & 0xFF), 160, 8) << "green, as written";
     EXPECT_LT(int((pixel >> 16) & 0xFF), 12);
 }
@@ -578,13 +591,13 @@ TEST(GridArchive, LayoutComesBackWithValuesStylesBlocksAndPrintBlocks)
         ASSERT_TRUE(copy->GetCoveredCellsRowCol(4, 2, block));
         EXPECT_EQ(block.right, 3u);
         const CGXStyle picture = copy->GetStyleRowCol(2, 3);
-        ASSERT_TRUE(picture.image);
+        ASSERT_TRUE(Picture(picture));
         // Stored as JPEG: each channel comes back within a few levels.
-        ASSERT_EQ(picture.image->pixels.size(), image->pixels.size());
+        ASSERT_EQ(Picture(picture)->pixels.size(), image->pixels.size());
         for (size_t i = 0; i < image->pixels.size(); ++i)
             for (int shift : {0, 8, 16})
-                EXPECT_NEAR(int((picture.image->pixels[i] >> shift) & 0xFF), int((image->pixels[i] >> shift) & 0xFF), 3);
-        EXPECT_EQ(picture.imageMargin, std::optional<int>(4));
+                EXPECT_NEAR(int((Picture(picture)->pixels[i] >> shift) & 0xFF), int((image->pixels[i] >> shift) & 0xFF), 3);
+        EXPECT_EQ(Margin(picture), 4);
         EXPECT_EQ(copy->GetRowHeight(2), 57);
         EXPECT_EQ(copy->GetColWidth(3), 91);
         EXPECT_EQ(copy->m_printHorzLines, grid.m_printHorzLines);

@@ -11,6 +11,7 @@
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/surfaces/ShapeManager.h"
+#include "controls/CVXTree.h"
 #include "document/tree/VXTreeBase.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/editors/GDTEditorMgr.h"
@@ -97,7 +98,7 @@ void Tell(const char* message)
 // Shows and selects the annotation's node in the job tree and makes it the one active annotation.
 void LocateInTree(CollectionArray& database, Annotation& annotation)
 {
-    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    VXTreeBase* tree = CVXTree::GetActiveTree();
     if (HTREEITEM node = annotation.GetTreeItem(); node && tree) {
         tree->GetTreeCtrl()->EnsureVisible(node);
         tree->GetTreeCtrl()->SelectItem(node);

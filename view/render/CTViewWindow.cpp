@@ -15,6 +15,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/display/PresetView.h"
 #include "document/guide/Guide.h"
+#include "controls/CVXTree.h"
 #include "document/tree/VXTreeBase.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -278,7 +279,7 @@ void CTView::OnInitialUpdate()
     SetCurrentView(this);
     OnUpdate(nullptr, 0, nullptr);
     SetTimer(kSplashTimer, 20);
-    if (VXTreeBase* tree = VXTreeBase::GetJobTree())
+    if (VXTreeBase* tree = CVXTree::GetActiveTree())
         tree->ClearCurrentItem();
 }
 

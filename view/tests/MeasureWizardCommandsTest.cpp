@@ -1,5 +1,7 @@
 // The Instruments > Measure commands start their picks; the three-plane corner opens its wizard and
 // dialog as soon as its instrument is known.
+#include "instruments/Instrument.h"
+#include "instruments/wizards/IMeasDialogs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "controls/grid/DIMeasMultiStep.h"
 #include "controls/grid/DIMeasSingleList.h"
@@ -62,6 +64,62 @@ TEST(MeasureWizardCommands, TheCornerWizardOpensOnTheOnlyInstrumentAndClosesWith
     EXPECT_EQ(multiStep->GetGrid().GetRowCount(), 5u); // three steps, an empty row, no nominal
 
     dialog->DestroyWindow();
+    EXPECT_EQ(wrap.GetSize(), 0);
+}
+
+// Dialogs whose window goes again while it is made: a plain one, and a wizard's own dialog, which
+// takes its wizard and itself with its window.
+class VanishingDialog : public CDialog
+{
+public:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        DestroyWindow();
+        return FALSE;
+    }
+};
+
+class VanishingWizardDialog : public DIMeasMultiStep
+{
+public:
+    using DIMeasMultiStep::DIMeasMultiStep;
+    BOOL OnInitDialog() override
+    {
+        DIMeasMultiStep::OnInitDialog();
+        DestroyWindow();
+        return FALSE;
+    }
+};
+
+TEST(MeasureWizardCommands, AWizardWhoseDialogCannotBeMadeDoesNotStayOpen)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    const InstrumentRef instrument = job.AddInstrument(Vector(0, 0, 0)).GetRef();
+    IMeasWrap& wrap = job.document.GetMeasWrap();
+    for (IMeasMultiStepDialog::Maker maker :
+         {IMeasMultiStepDialog::Maker([](ModelessDialogTracker*, IMeasMultiStep*) -> CDialog* { return nullptr; }),
+          IMeasMultiStepDialog::Maker([](ModelessDialogTracker*, IMeasMultiStep*) -> CDialog* {
+              return new VanishingDialog;
+          }),
+          IMeasMultiStepDialog::Maker([](ModelessDialogTracker* tracker, IMeasMultiStep* wizard) -> CDialog* {
+              return new VanishingWizardDialog(tracker, wizard);
+          })}) {
+        IMeasMultiStepDialog::RegisterMaker(maker);
+        job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_MEASURE_3_PLANE_POINT, 0);
+        EXPECT_EQ(wrap.GetSize(), 0) << "no wizard takes samples without its window";
+        EXPECT_FALSE(wrap.StartThreePlanePoint(instrument));
+        EXPECT_EQ(wrap.GetSize(), 0);
+    }
+    IMeasMultiStepDialog::RegisterMaker([](ModelessDialogTracker* tracker, IMeasMultiStep* wizard) -> CDialog* {
+        return new DIMeasMultiStep(tracker, wizard);
+    });
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_MEASURE_3_PLANE_POINT, 0);
+    ASSERT_EQ(wrap.GetSize(), 1);
+    auto* opened = dynamic_cast<IMeas3PlanePoint*>(wrap.GetAt(0));
+    ASSERT_TRUE(opened && opened->GetTracker().GetDlg());
+    opened->GetTracker().GetDlg()->DestroyWindow();
     EXPECT_EQ(wrap.GetSize(), 0);
 }
 

@@ -30,7 +30,7 @@ public:
     bool IsTieIn3() const;
 
     // Run-time state of the cluster workflow, not stored.
-    int m_tieInMeasured = 0;
+    int m_SessionMeasured = 0;
     Vector m_measuredPosition;
     Vector m_workingPosition;
     CString m_tableName = "Point";

@@ -1,0 +1,3 @@
+#include "platform/grid/CGXAbstractUserAttribute.h"
+
+IMPLEMENT_DYNAMIC(CGXAbstractUserAttribute, CObject)
