@@ -66,6 +66,17 @@ Vector GeomFit::Orient(const Vector& normal, const Vector& at) const
     return normal;
 }
 
+Transform GeomFit::PlacementKeepingX(const Vector& origin, Vector z, Vector x)
+{
+    Transform placement;
+    z.Normalize();
+    placement.Set(origin, z);
+    x -= z * x.Dot(z);
+    if (x.Length() > 1e-9 && x.Normalize())
+        placement.SetAxes(x, z.Cross(x), z);
+    return placement;
+}
+
 bool GeomFit::IsOutOfTolerance(int i) const
 {
     return m_fitted && m_tolerance >= 0.0 && std::fabs(Residuals()[size_t(i)] * display_DistUnitFactor) > m_tolerance;
