@@ -183,6 +183,40 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
 }
 
+// The IGES entity types of a file's directory, one per entity (the first of its two directory lines).
+std::multiset<int> IgesEntityTypes(const std::string& path)
+{
+    std::multiset<int> types;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (line.size() >= 80 && line[72] == 'D' && std::stoi(line.substr(73, 7)) % 2 == 1)
+            types.insert(std::stoi(line.substr(0, 8)));
+    }
+    return types;
+}
+
+// A line and each vector of a group are the kernel's line segments: the file holds them as lines
+// (IGES entity 110), not as B-spline curves (126).
+TEST_F(CadExport, LinesAndVectorsAreWrittenAsLineEntities)
+{
+    BKWObArray<BlobRef> segments;
+    for (unsigned long i = 0; i < refs.GetSize(); ++i) {
+        const CString name = doc.GetDatabase().GetBlob(refs[i])->GetName();
+        if (name == "L1" || name == "VG")
+            segments.Add(refs[i]);
+    }
+    ASSERT_EQ(segments.GetSize(), 2u);
+    const std::string path = folder / "segments.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(segments, path.c_str(), failure)) << failure.GetString();
+    const std::multiset<int> types = IgesEntityTypes(path);
+    EXPECT_EQ(types.count(110), 2u);
+    EXPECT_EQ(types.count(126), 0u);
+    sample::ReadBack read = Read(path, true);
+    EXPECT_LT(Distance(read.entities["L1"].a, Working(0, 0, 1)), 1e-9);
+    EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
+    EXPECT_LT(Distance(read.entities["V1"].b, Working(1, 1, 3)), 1e-9);
+}
+
 // A frame is written as its origin and axes in the working frame, carrying its name and its colour.
 TEST_F(CadExport, AFrameCarriesItsNameAndColour)
 {

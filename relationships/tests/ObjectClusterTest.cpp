@@ -199,7 +199,8 @@ TEST_F(NearestObject, LineDeviationIsTheDistanceFromTheAxisLessTheOffset)
     cluster.Build();
     Vector begin, end;
     line.GetEndPoints(begin, end);
-    const Vector axis = line.GetAxisDirection();
+    Vector axis;
+    line.GetAxisDirection(axis);
     const Vector p(7, -2, 9);
     const Vector across = (p - begin) - axis * (p - begin).Dot(axis);
     EXPECT_NEAR(Find(cluster, p, 0.25).deviation, across.Length() - 0.25, 1e-9);

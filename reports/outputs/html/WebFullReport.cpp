@@ -382,7 +382,9 @@ void WebFullReport::WriteObjectRows(const CRuntimeClass* kind, Blob& object)
         begin = toWorking(begin);
         end = toWorking(end);
         // The axis direction is already reversed for a negative length.
-        const Vector direction = toWorkingRot(line.GetAxisDirection());
+        Vector direction;
+        line.GetAxisDirection(direction);
+        direction = toWorkingRot(direction);
         BeginRow();
         NameCell(line.GetName());
         if (line.IsArrowDrawn())
