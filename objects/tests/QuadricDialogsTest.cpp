@@ -185,7 +185,9 @@ TEST_F(QuadricDialogs, ReverseAndDrawApplyAtOnceAndNoJobChangesNothing)
     cylinder.m_length = 10;
     auto& dialog = Open<CylinderDialog>(cylinder);
     UserActions::Click(dialog, IDC_CYL_REVERSE);
-    ExpectNear(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    Vector direction;
+    cylinder.GetAxisDirection(direction);
+    ExpectNear(direction, Vector(0, 0, -1));
     EXPECT_NEAR(Number(dialog, IDC_CYL_BEGIN_Z), 10.0, kTol);
     UserActions::Click(dialog, IDC_CYL_DRAW_AXIS);
     EXPECT_EQ(cylinder.IsDirectionArrowShown(), true);

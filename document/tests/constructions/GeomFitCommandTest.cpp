@@ -191,7 +191,9 @@ TEST_F(GeomFitCommand, RefitStartsFromTheObjectAndTakesTheNextFreeName)
     EXPECT_EQ(first->GetName(), "Bore - ReFit");
     EXPECT_NEAR(first->m_diameter, 6.0, 1e-9);
     // The refit keeps the object's axis sense.
-    EXPECT_LT(first->GetAxisDirection().z, 0.0);
+    Vector axis;
+    first->GetAxisDirection(axis);
+    EXPECT_LT(axis.z, 0.0);
     ASSERT_TRUE(doc.RefitGeometry(bore, points, 0));
     EXPECT_NE(Last<Cylinder>()->GetName(), "Bore - ReFit");
     EXPECT_NE(Last<Cylinder>()->GetName().Find("Bore - ReFit"), -1);
