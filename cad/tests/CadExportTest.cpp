@@ -11,6 +11,7 @@
 #include "kernel/HwCadReaders.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
@@ -638,6 +639,11 @@ TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
         ASSERT_EQ(1u, read.entities.count(surface.name));
         EXPECT_NEAR(surface.area, read.entities[surface.name].area, 1e-6 * surface.area);
     }
+    // The tube of negative length, given to the kernel as the length plus the margins, would have a
+    // height below zero: no patch, "Error generating surface", and no DOWN in the file.
+    std::unique_ptr<IwConePatch> asGiven;
+    EXPECT_NE(IW_SUCCESS, IwConePatch::CreateCanonical(IwAxis2Placement({0, 0, margin}, {1, 0, 0}, {0, 1, 0}), 5, 5,
+                                                       down->m_length + 2 * margin, 0.0, 360.0, asGiven));
     // Like the points and frames of the same file, the shapes lie in the working frame: each box is
     // centred on the shape's own centre there.
     const struct
