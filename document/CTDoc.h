@@ -1323,8 +1323,9 @@ public:
     bool GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& planar, double& radial) const;
     // The point moved against the unit normal of the plane fitted to the patch (turned towards the
     // instrument of the first patch point's first active measurement, else the working frame's
-    // origin) by the offset; false with fewer than 3 patch points or when the fit fails.
-    bool ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch, double offset,
+    // origin) by the offset; false without an offset, with fewer than 3 patch points or when the fit
+    // fails.
+    bool ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch, const double* offset,
                                     Vector& result) const;
     // The centre of the circle fitted to the circle points projected onto the patch plane (oriented
     // as above), moved against the plane's normal by the offset; false with fewer than 3 points in

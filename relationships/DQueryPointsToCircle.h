@@ -11,7 +11,7 @@ public:
     static constexpr UINT IDD = IDD_QUERY_POINTS_TO_CIRCLE;
 
     struct Settings {
-        CString baseName;
+        CString baseName = "Circle Query";
         int radial = 1;
         int planar = 1;
         int combined = 0;

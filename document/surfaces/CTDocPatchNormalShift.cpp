@@ -108,11 +108,11 @@ bool CTDoc::GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& pla
     return true;
 }
 
-bool CTDoc::ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch, double offset,
-                                       Vector& result) const
+bool CTDoc::ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch,
+                                       const double* offset, Vector& result) const
 {
     const Target* shifted = m_pCollections->GetTarget(point);
-    if (!shifted || patch.GetSize() < 3)
+    if (!shifted || !offset || patch.GetSize() < 3)
         return false;
     PlaneFit fit;
     const GFPlane* plane = FitPatchPlane(*this, fit, patch, false);
@@ -121,7 +121,7 @@ bool CTDoc::ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<
     Vector normal = plane->normal;
     if (!normal.Normalize())
         return false;
-    result = *shifted->GetPosition() - normal * offset;
+    result = *shifted->GetPosition() - normal * *offset;
     return true;
 }
 

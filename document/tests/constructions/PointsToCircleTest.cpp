@@ -82,18 +82,21 @@ protected:
 TEST_F(PointsToCircle, StartValuesMakeRadialAndPlanarGroupsScaledToFortyPercentOfTheRadius)
 {
     ui.AnswerModal<DQueryPointsToCircle>([](DQueryPointsToCircle& dialog) {
-        // An outward-facing circle presets "Outside"; the base name starts empty.
+        // An outward-facing circle presets "Outside"; the base name starts as "Circle Query".
         EXPECT_EQ(DQueryPointsToCircle::s_settings.measurementType, 1);
-        EXPECT_EQ(DQueryPointsToCircle::s_settings.baseName, "");
+        EXPECT_EQ(DQueryPointsToCircle::s_settings.baseName, "Circle Query");
+        CString shown;
+        dialog.GetDlgItemText(IDC_QPC_BASE_NAME, shown);
+        EXPECT_EQ(shown, "Circle Query");
         UserActions::Click(dialog, IDOK);
     });
     RunQuery();
 
-    VectorContainer* radial = VectorGroup(" - radial");
-    VectorContainer* planar = VectorGroup(" - planar");
+    VectorContainer* radial = VectorGroup("Circle Query - radial");
+    VectorContainer* planar = VectorGroup("Circle Query - planar");
     ASSERT_NE(radial, nullptr);
     ASSERT_NE(planar, nullptr);
-    EXPECT_EQ(VectorGroup(" - mag"), nullptr);
+    EXPECT_EQ(VectorGroup("Circle Query - mag"), nullptr);
     ASSERT_EQ(radial->GetVectors().GetCount(), 2);
     // Vectors run from the deviated point to the circle (radial) or to the foot (planar).
     EXPECT_EQ(VectorAt(*radial, 0).m_name, "A");
@@ -112,8 +115,23 @@ TEST_F(PointsToCircle, StartValuesMakeRadialAndPlanarGroupsScaledToFortyPercentO
     // The dialog keeps its values; the same names again get "*".
     ui.AnswerModal<DQueryPointsToCircle>([](DQueryPointsToCircle& dialog) { UserActions::Click(dialog, IDOK); });
     RunQuery();
-    EXPECT_NE(VectorGroup(" - radial*"), nullptr);
-    EXPECT_NE(VectorGroup(" - planar*"), nullptr);
+    EXPECT_NE(VectorGroup("Circle Query - radial*"), nullptr);
+    EXPECT_NE(VectorGroup("Circle Query - planar*"), nullptr);
+}
+
+// A plan step may name an object that is no circle, or one since removed: there is no circle to measure
+// against, so nothing is made and the step learns it.
+TEST_F(PointsToCircle, AReferenceThatNamesNoCircleMakesNothing)
+{
+    const unsigned long before = Objects().GetSize();
+    EXPECT_FALSE(doc.ComputePointsToCircle(group->GetRef(), points, true, 40.0, "R", "P", "M"));
+    BlobRef removed = circle->GetRef();
+    doc.GetDatabase().RemoveBlob(removed);
+    EXPECT_FALSE(doc.GetDatabase().IsValidBlobRef(removed) &&
+                 dynamic_cast<Circle*>(doc.GetDatabase().GetBlob(removed)) != nullptr);
+    EXPECT_FALSE(doc.ComputePointsToCircle(removed, points, true, 40.0, "R", "P", "M"));
+    EXPECT_EQ(Objects().GetSize(), before - 1);
+    EXPECT_EQ(VectorGroup("R"), nullptr);
 }
 
 TEST_F(PointsToCircle, ChosenGroupsAreScaledByTheirOwnValues)
