@@ -547,10 +547,14 @@ public:
                             double* outRms);
     // The fit over a nearest-object index of the objects; the motion becomes the job's last best fit,
     // is logged and shown, and (interactive) the operator picks what it moves.
-    // The plan's variant (surfaceFit) is neither timed nor logged and titles its results for surfaces.
     bool RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
                                const BKWObArray<BlobRef>& objects, int interactive, int showResults,
-                               Transform* outTransform, double* outMax, double* outRms, bool surfaceFit = false);
+                               Transform* outTransform, double* outMax, double* outRms);
+    // RunPointsToObjectsFit, or with surfaceFit the second half of FitPointsToSurfaces: neither timed
+    // nor logged, its results titled for surfaces.
+    bool RunPointsToObjectsOrSurfacesFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
+                                         const BKWObArray<BlobRef>& objects, int interactive, int showResults,
+                                         Transform* outTransform, double* outMax, double* outRms, bool surfaceFit);
     // The plan commands' fit of points onto surfaces: as FitPointsToObjects, with "SurfFit.txt" as
     // the proposed output file; false when no fit ran or its results were not accepted.
     bool FitPointsToSurfaces(const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
