@@ -58,11 +58,9 @@ void CloudsToObjectsRel::FillVectorGroup(VectorContainer& group)
     CTDoc* doc = GetDocument();
     if (!doc)
         return;
-    SurfProjOpts& options = GetProjectionOptions();
-    for (int output = 4; output < 7; ++output)
-        options.m_bOutput[output] = 0;
     const BlobRef reuse = group.GetRef();
-    doc->ProjectCloudsToObjects(GetClouds(), GetSubSampler(), GetObjects(), options, false, this, &reuse);
+    doc->ProjectCloudsToObjects(GetClouds(), GetSubSampler(), GetObjects(), AutomaticGroupOptions(), false, this,
+                                &reuse);
 }
 
 bool CloudsToObjectsRel::MakeVectorGroupNamed(const CString&, const CString& group, bool)

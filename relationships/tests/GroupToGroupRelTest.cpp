@@ -254,10 +254,13 @@ TEST_F(GroupToGroup, ReportTablesAndVectorGroupsShowEveryPair)
     ASSERT_EQ(vectors->GetVectors().GetCount(), 2);
     EXPECT_EQ(vectors->GetVectors().GetAt(1)->m_name, "P3");
     EXPECT_NEAR(vectors->GetVectors().GetAt(1)->m_vector.x, 0.4, 1e-12);
-    const CStringArray& notes = vectors->GetNoteLines();
-    ASSERT_EQ(notes.GetSize(), 1);
-    EXPECT_EQ(std::string(notes[0]), "Group to Group: " + std::string(groupA->GetFullName().GetString()) + " - " +
-                                         groupB->GetFullName().GetString());
+    // The groups compared go to the vector group's own log, not its notes.
+    EXPECT_EQ(vectors->GetNoteLines().GetSize(), 0);
+    const LogWrapper& history = vectors->GetHistory();
+    ASSERT_GT(history.GetCount(), 0);
+    EXPECT_EQ(std::string(history.GetEntry(history.GetCount() - 1).GetTitle().GetString()),
+              "Group to Group: " + std::string(groupA->GetFullName().GetString()) + " - " +
+                  groupB->GetFullName().GetString());
 }
 
 TEST_F(GroupToGroup, TheHtmlReportHasATableOfMemberRowsMarkedByTheGroupTolerance)
