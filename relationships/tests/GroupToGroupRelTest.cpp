@@ -282,6 +282,22 @@ TEST_F(GroupToGroup, TheHtmlReportHasATableOfMemberRowsMarkedByTheGroupTolerance
     EXPECT_NE(rowP3.find("bgcolor"), std::string::npos) << rowP3;
 }
 
+// A relationship made and not evaluated since holds no pairs: written from those stored values its
+// report table would be empty. The report brings a relationship that needs it up to date first.
+TEST_F(GroupToGroup, TheHtmlReportOfARelationshipNeverEvaluatedHasItsRows)
+{
+    ASSERT_EQ(relationship->GetPairCount(), 0) << "nothing stored to report yet";
+    ScratchFolder folder;
+    const std::string path = folder / "fresh.htm";
+    ASSERT_TRUE(First().GetRelationships().WriteHtmlReport(path.c_str(), 0));
+    const std::string html = ScratchFolder::Read(path);
+    const std::size_t table = html.find("Group Relationship  -  G2G");
+    ASSERT_NE(table, std::string::npos) << html;
+    EXPECT_NE(html.find(">P2<", table), std::string::npos);
+    EXPECT_NE(html.find(">P3<", table), std::string::npos);
+    EXPECT_EQ(relationship->GetPairCount(), 2);
+}
+
 } // namespace
 
 TEST(GroupToGroupReportOptions, TheTreeCommandEditsTheRelationshipsOwnOptions)

@@ -258,6 +258,30 @@ TEST_F(PointsToObjects, MissingPointsOrObjectsAreNamed)
     EXPECT_EQ(relationship.GetValues().GetSize(), 0);
 }
 
+// The HTML report lists every point of the groups with its deviation from the last evaluation; an
+// evaluation without objects leaves no deviations, so each point's row reads 0, where the report would
+// otherwise read values past the end of an empty list.
+TEST_F(PointsToObjects, TheHtmlReportOfPointsWithoutDeviationsReadsZero)
+{
+    PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    BKWObArray<BlobRef> groups;
+    groups.Add(group->GetRef());
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), BKWObArray<BlobRef>());
+    relationship.SetReportRows(true, true);
+    EXPECT_EQ(relationship.Evaluate(), 0);
+    ASSERT_EQ(relationship.GetValues().GetSize(), 0);
+    ScratchFolder folder;
+    const std::string path = folder / "report.htm";
+    ASSERT_TRUE(First().GetRelationships().WriteHtmlReport(path.c_str(), 0));
+    const std::string html = ScratchFolder::Read(path);
+    for (const char* point : {"::G::P1<", "::G::P2<"}) {
+        const std::size_t row = html.find(point);
+        ASSERT_NE(row, std::string::npos) << point;
+        const std::string cells = html.substr(row, html.find("</tr>", row) - row);
+        EXPECT_NE(cells.find(">0.0000<"), std::string::npos) << cells;
+    }
+}
+
 TEST_F(PointsToObjects, ChangesOfPointsAndObjectsReachTheRelationshipThroughTheJob)
 {
     PointsToObjectsRel& relationship = Make({1.0, 2.0});
