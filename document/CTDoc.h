@@ -2178,11 +2178,11 @@ public:
 
     // ---- Building a target onto a nominal point (relationships/CTDocBuildPoint.cpp) ----
     // Runs the build-target prompt with the instrument, the nominal point, the output name, the tolerance
-    // and the page when given, linear or polar; its result: 2 built within the tolerance, 3 outside it or
-    // cancelled (also, without the prompt, when the nominal point is not valid), 4 accepted despite a
-    // stability warning.
+    // and the page when given, linear (option 0) or polar (any other); its result: 2 built within the
+    // tolerance, 3 outside it or cancelled (also, without the prompt, when the nominal point is not
+    // valid), 4 accepted despite a stability warning.
     int BuildPointWithInstrument(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
-                                 const VectorTolerance* tolerance, const CString* page, bool polar);
+                                 const VectorTolerance* tolerance, const CString* page, int option);
     // The interactive build: the picked instrument (first pick) builds towards the picked point (second
     // pick) under the output name asked for, without tolerance or page, linear. No menu command or
     // selection mode of the program runs it.
