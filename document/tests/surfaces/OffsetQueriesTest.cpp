@@ -114,13 +114,23 @@ TEST_F(OffsetQueries, CloudsShareTheirOffsetsOnlyWhenBothAgreeAndAllAreClouds)
         EXPECT_EQ(planar, c.planar) << c.offsets.size();
         EXPECT_EQ(radial, c.radial) << c.offsets.size();
     }
-    // A point group among the clouds: not common.
+    // A point group among the clouds, or a cloud since deleted: there are no offsets of a cloud to read
+    // there (taken as a cloud, the group's memory would be read as a cloud's), so they are not common
+    // and the outputs stay as they were.
     BKWObArray<BlobRef> mixed = cloudsWith({{0.25, 0.1}});
     auto* group = new Container;
     objects.Add(group);
     mixed.Add(new BlobRef(group->GetRef()));
+    EXPECT_EQ(dynamic_cast<Cloud*>(doc.GetDatabase().GetBlob(*mixed.GetAt(1))), nullptr);
     double planar = 7, radial = 7;
     EXPECT_FALSE(doc.GetCommonCloudOffsets(mixed, planar, radial));
+    EXPECT_EQ(planar, 7);
+    BKWObArray<BlobRef> gone = cloudsWith({{0.25, 0.1}, {0.25, 0.1}});
+    const BlobRef last = *gone.GetAt(1);
+    doc.GetDatabase().RemoveBlob(last);
+    EXPECT_FALSE(doc.GetDatabase().IsValidBlobRef(last));
+    EXPECT_FALSE(doc.GetCommonCloudOffsets(gone, planar, radial));
+    EXPECT_EQ(radial, 7);
 }
 
 } // namespace offset_queries_test
