@@ -999,6 +999,12 @@ public:
                            const double* offset);
     // ---- end of lines from planes and objects ----
 
+    // ---- Mirror cube frames and locators (CTDocMirrorCubeAlignment.cpp) ----
+    // Picks: reference frame, reference locator group, corresponding frame, corresponding group. The
+    // motion from the frames' orientations and the like-named locators' centroids, reviewed; on
+    // Accept the job's best-fit motion for the objects and instruments picked next (mode 34).
+    void MirrorCubeFramesAndLocators();
+
     // ---- Mirror cube frame (CTDocMirrorCube.cpp) ----
     // From the picked point of a mirror cube and two instruments' shots on its faces: a frame at the
     // point with the cube's axes and a one-inch box around it; the point's shots are set to Ignore.
