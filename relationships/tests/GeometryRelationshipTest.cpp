@@ -230,6 +230,25 @@ TEST_F(GeometryRelationships, ADeletedMeasuredObjectIsMadeAgainByTheNextFit)
     EXPECT_EQ(relationship->GetMeasuredObject()->GetName(), "Rel Fit Obj: Circle");
 }
 
+// Without an active collection there is nowhere to make the measured object: the fit is still compared
+// with the nominal, and no object is made.
+TEST_F(GeometryRelationships, WithoutAnActiveCollectionTheFitMakesNoMeasuredObject)
+{
+    Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
+    Container& points = CirclePoints("P", Vector(0, 0, 0), 5.0, 8);
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
+    BKWObArray<BlobRef> groups;
+    groups.Add(new BlobRef(points.GetRef()));
+    relationship->SetPointsAndNominal(groups, BKWObArray<TargetRef>(), nominal.GetRef());
+    const unsigned long objects = First().GetBlobs().GetSize();
+    doc.GetDatabase().SetActiveCollection(CollectionRef(CollectionIndex(99)));
+    relationship->Evaluate();
+    EXPECT_FALSE(relationship->HasMeasuredObject());
+    EXPECT_EQ(First().GetBlobs().GetSize(), objects);
+    EXPECT_GE(Criterion(*relationship, "Circularity").m_dMeasured, 0.0);
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+}
+
 TEST_F(GeometryRelationships, ComparingTwoCylindersGivesAxisAngleAndMutualPerpendicular)
 {
     GeometryRelationship& relationship = CompareTwoCylinders();
