@@ -361,7 +361,7 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
         table.AddTextCell(row, 0, BKWLang.Get("Point Name"), 2);
         table.AddTextCell(row, 2, BKWLang.Get("Point Deviations"), 2);
         for (UINT column : {0u, 2u}) {
-            table.SetCellAlignment(row, column, 2);
+            table.SetCellAlignment(row, column, 1);
             table.SetCellBorders(row, column, 2);
         }
         ++row;
@@ -378,9 +378,10 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
             table.AddDoubleCell(row, 2, value, 2, m_resultTolerance.Check(value) != 0);
         }
     }
+    // Left, left, right.
     table.SetColumnAlignment(0, 0);
     table.SetColumnAlignment(1, 0);
-    table.SetColumnAlignment(2, 1);
+    table.SetColumnAlignment(2, 2);
     return true;
 }
 

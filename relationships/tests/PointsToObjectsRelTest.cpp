@@ -115,6 +115,30 @@ TEST_F(PointsToObjects, TheTextWindowShowsAbsMaxWithItsAlarmAndTheRMS)
     EXPECT_EQ(relationship.GetTextWindow(), nullptr);
 }
 
+// The report table's labels are left-aligned and its values right-aligned (0 left, 1 centre, 2 right),
+// the column alignments, set last, taking in the point block's heading too.
+TEST_F(PointsToObjects, TheReportTableAlignsLabelsLeftAndValuesRight)
+{
+    PointsToObjectsRel& relationship = Make({2.0, -1.0});
+    relationship.SetReportRows(true, true);
+    GReportTable table;
+    ASSERT_TRUE(relationship.GetReportTable(table));
+    int span = 0;
+    bool outside = false;
+    UINT heading = 0;
+    while (table.GetCellText(heading, 0, span, outside) != "Point Name")
+        ASSERT_LT(++heading, 30u);
+    const struct {
+        UINT row, column;
+        int alignment;
+    } aligned[] = {{0, 0, 0}, {0, 2, 2}, {heading, 0, 0}, {heading, 2, 2}, {heading + 1, 2, 2}};
+    for (const auto& a : aligned) {
+        GReportTableCell* cell = nullptr;
+        ASSERT_TRUE(table.FindCell(a.row, a.column, cell)) << a.row << "," << a.column;
+        EXPECT_EQ(cell->GetAlignment(), a.alignment) << a.row << "," << a.column;
+    }
+}
+
 TEST_F(PointsToObjects, TheReportOptionsChooseTheRowsOfTheReport)
 {
     PointsToObjectsRel& relationship = Make({2.0, -1.0, 0.5});
