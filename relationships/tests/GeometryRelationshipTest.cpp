@@ -249,6 +249,20 @@ TEST_F(GeometryRelationships, WithoutAnActiveCollectionTheFitMakesNoMeasuredObje
     EXPECT_FALSE(relationship->NeedsEvaluation());
 }
 
+// A plan step may name a nominal or measured object since deleted: no relationship is made from it.
+TEST_F(GeometryRelationships, ANominalThatNoLongerExistsMakesNoRelationship)
+{
+    Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
+    Circle& measured = NominalCircle(Vector(0, 0, 1), 5.0);
+    const BlobRef gone(CollectionIndex(0), BlobIndex(999));
+    ASSERT_FALSE(doc.GetDatabase().IsValidBlobRef(gone));
+    const int before = First().GetRelationships().GetCount();
+    EXPECT_FALSE(doc.CreateFitToNominalRel(BKWObArray<TargetRef>(), BKWObArray<BlobRef>(), gone));
+    EXPECT_FALSE(doc.CreateObjectToNominalRel(gone, measured.GetRef()));
+    EXPECT_FALSE(doc.CreateObjectToNominalRel(nominal.GetRef(), gone));
+    EXPECT_EQ(First().GetRelationships().GetCount(), before);
+}
+
 TEST_F(GeometryRelationships, ComparingTwoCylindersGivesAxisAngleAndMutualPerpendicular)
 {
     GeometryRelationship& relationship = CompareTwoCylinders();

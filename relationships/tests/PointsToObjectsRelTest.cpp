@@ -306,6 +306,22 @@ TEST_F(PointsToObjects, TheHtmlReportOfPointsWithoutDeviationsReadsZero)
     }
 }
 
+// A single point that no longer exists keeps its entry at its initial 0 and the other points are
+// measured: the point is not read, where reading it would fail the whole evaluation.
+TEST_F(PointsToObjects, APointThatNoLongerExistsKeepsItsEntry)
+{
+    PointsToObjectsRel& relationship = Make({2.0});
+    BKWObArray<TargetRef> points;
+    points.Add(TargetRef(group->GetRef(), TargetIndex(0)));
+    points.Add(TargetRef(group->GetRef(), TargetIndex(7)));
+    BKWObArray<BlobRef> objects;
+    objects.Add(plane->GetRef());
+    relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
+    EXPECT_FALSE(doc.GetDatabase().IsValidTargetRef(*points.GetAt(1)));
+    EXPECT_EQ(relationship.Evaluate(), 1);
+    EXPECT_EQ(Values(relationship), (std::vector<double>{2.0, 0.0}));
+}
+
 TEST_F(PointsToObjects, ChangesOfPointsAndObjectsReachTheRelationshipThroughTheJob)
 {
     PointsToObjectsRel& relationship = Make({1.0, 2.0});
