@@ -4,11 +4,8 @@
 //
 // Trimmed surfaces form one analysis shape, asked first with one closest-point search; the owner
 // of its answer is found from the face it hit. Mesh surfaces are merged, placed, into one mesh
-// asked next (each one by itself when the owner is asked for). Other objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
-// k-d tree, each with the radius within which its samples cover it. A query takes the nearest
-// sample's owner as a first answer, then checks exactly every object that a sample within reach of
-// that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which
-// no sampling covers. The answer is the one a scan of every object in list order gives.
+// asked next (each one by itself when the owner is asked for). Every other object and every point
+// is then measured, in list order, on every query.
 #include "document/database/BlobRef.h"
 #include "objects/CadFace.h"
 #include "objects/PolySurf.h"
@@ -54,21 +51,22 @@ public:
     void Clear();
     void Scale(double factor);
     void SetObjects(CTDoc* doc, const BKWObArray<BlobRef>& objects);
-    // Sorts the objects, builds the surface shape over the trimmed surfaces, the merged mesh and the
-    // index. 1; 0 (and an empty index) when a reference does not resolve.
+    // Sorts the objects, builds the surface shape over the trimmed surfaces and the merged mesh. 1; 0
+    // (and an empty index) when a reference does not resolve.
     int Build();
 
     // 0 when nothing is indexed; otherwise 1, with the deviation kNothingFound and zero vectors when
-    // no object could project. The owner (when asked) is the entry of the objects list that
-    // answered, a TargetRef for a point; null when none did. At equal distances trimmed surfaces
-    // win over mesh surfaces, mesh surfaces over other objects, other objects over points, and
-    // earlier entries over later ones. hint carries the surface shape's search start from one query
-    // of a point to its next (IwShape::ClosestPoint); the answer does not depend on it. faces (when
-    // asked) receives the faces of the surface shape's answer, whichever kind wins. The edge flag is 1
-    // when the answer lies on an edge or corner of a trimmed or mesh surface.
+    // no object could project. faces (when asked) receives the faces of the surface shape's answer,
+    // whichever kind wins. The owner (when asked) is the entry of the objects list that answered, a
+    // TargetRef for a point (with its point, which a copy into a BlobRef would cut off); null when
+    // none did. At equal distances trimmed surfaces win over mesh surfaces, mesh surfaces over other
+    // objects, other objects over points, and earlier entries over later ones. The edge flag is 1 when
+    // the answer lies on an edge or corner of a trimmed or mesh surface. hint carries the surface
+    // shape's search start from one query of a point to its next (IwShape::ClosestPoint), a speed
+    // help of the fits: the answer does not depend on it.
     int FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
-                    Vector& compensated, Vector& normal, double& deviation, int& edge,
-                    const BlobRef** owner = nullptr, int* hint = nullptr, FaceHitList* faces = nullptr) const;
+                    Vector& compensated, Vector& normal, double& deviation, int& edge, FaceHitList* faces = nullptr,
+                    const BlobRef** owner = nullptr, int* hint = nullptr) const;
     // FindNearest with its parameters in a block, the other outputs dropped; 0 without a query when
     // the cluster holds points only.
     int FindNearestBlock(const NearestQuery& query) const;
@@ -87,12 +85,10 @@ public:
 
 private:
     struct Answer;
-    struct SampleIndex;
 
     void Sort();
     void BuildSurfaceShape();
     void BuildMergedMesh();
-    void Sample();
     // The answer of the surface shape and the position in m_objects of the surface it hit.
     bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface, int* hint,
                          FaceHitList* faces) const;
@@ -122,8 +118,5 @@ private:
     int m_hasTrimmedSurfaces = 0;
     int m_hasMeshSurfaces = 0;
     int m_hasPoints = 0;
-    // Other objects that no sampling covers: checked on every query.
-    std::vector<int> m_unbounded;
-    std::unique_ptr<SampleIndex> m_index;
     CTDoc* m_doc = nullptr;
 };
