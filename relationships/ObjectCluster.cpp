@@ -46,11 +46,11 @@ ObjectCluster::~ObjectCluster()
 
 void ObjectCluster::Clear()
 {
-    m_otherObjects.clear();
-    m_points.clear();
-    m_trimmedSurfaces.clear();
+    m_trimmedSurfaces.DeleteAll();
+    m_meshSurfaces.DeleteAll();
+    m_otherObjects.DeleteAll();
+    m_points.DeleteAll();
     m_shapeOwners.clear();
-    m_meshSurfaces.clear();
     m_mergedMesh.Clear();
     m_surfaceShape->Clear();
     m_hasOtherObjects = m_hasTrimmedSurfaces = m_hasMeshSurfaces = m_hasPoints = 0;
@@ -91,42 +91,42 @@ void ObjectCluster::Sort()
     CollectionArray& database = m_doc->GetDatabase();
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
         const BlobRef& entry = *m_objects.GetAt(i);
-        if (dynamic_cast<const TargetRef*>(&entry))
-            m_points.push_back(int(i));
+        if (const auto* point = dynamic_cast<const TargetRef*>(&entry))
+            m_points.Add(*point);
         else if (DYNAMIC_DOWNCAST(TrimmedSurf, database.GetBlob(entry)))
-            m_trimmedSurfaces.push_back(int(i));
+            m_trimmedSurfaces.Add(entry);
         else if (DYNAMIC_DOWNCAST(PolySurf, database.GetBlob(entry)))
-            m_meshSurfaces.push_back(int(i));
+            m_meshSurfaces.Add(entry);
         else
-            m_otherObjects.push_back(int(i));
+            m_otherObjects.Add(entry);
     }
-    m_hasOtherObjects = m_otherObjects.empty() ? 0 : 1;
-    m_hasTrimmedSurfaces = m_trimmedSurfaces.empty() ? 0 : 1;
-    m_hasMeshSurfaces = m_meshSurfaces.empty() ? 0 : 1;
-    m_hasPoints = m_points.empty() ? 0 : 1;
+    m_hasOtherObjects = m_otherObjects.GetSize() ? 1 : 0;
+    m_hasTrimmedSurfaces = m_trimmedSurfaces.GetSize() ? 1 : 0;
+    m_hasMeshSurfaces = m_meshSurfaces.GetSize() ? 1 : 0;
+    m_hasPoints = m_points.GetSize() ? 1 : 0;
 }
 
 void ObjectCluster::BuildSurfaceShape()
 {
-    if (m_trimmedSurfaces.empty())
+    if (!m_hasTrimmedSurfaces)
         return;
     CollectionArray& database = m_doc->GetDatabase();
-    for (int index : m_trimmedSurfaces) {
-        const auto& surface = static_cast<const TrimmedSurf&>(*database.GetBlob(*m_objects.GetAt(unsigned(index))));
+    for (unsigned long index = 0; index < m_trimmedSurfaces.GetSize(); ++index) {
+        const auto& surface = static_cast<const TrimmedSurf&>(*database.GetBlob(*m_trimmedSurfaces.GetAt(index)));
         if (m_surfaceShape->AddSurface(surface) >= 0)
-            m_shapeOwners.push_back(index);
+            m_shapeOwners.push_back(int(index));
     }
     m_surfaceShape->Build();
 }
 
 void ObjectCluster::BuildMergedMesh()
 {
-    if (m_meshSurfaces.empty())
+    if (!m_hasMeshSurfaces)
         return;
     auto merged = std::make_unique<IwPolyBrep>(m_doc->InchesToUnitsFactor() * 0.001);
     CollectionArray& database = m_doc->GetDatabase();
-    for (int index : m_meshSurfaces) {
-        const auto& surface = static_cast<const PolySurf&>(*database.GetBlob(*m_objects.GetAt(unsigned(index))));
+    for (unsigned long index = 0; index < m_meshSurfaces.GetSize(); ++index) {
+        const auto& surface = static_cast<const PolySurf&>(*database.GetBlob(*m_meshSurfaces.GetAt(index)));
         IwPolyBrep* placed = nullptr;
         if (!surface.GetMesh() || !surface.CopyMeshToWorld(placed))
             continue;
@@ -149,21 +149,21 @@ bool ObjectCluster::MeasureMeshes(const Vector& point, double offset, bool wantO
                                   int& mesh) const
 {
     mesh = -1;
-    if (m_meshSurfaces.empty())
+    if (!m_hasMeshSurfaces)
         return false;
     if (!wantOwner)
         return ProjectOnMesh(m_mergedMesh, point, offset, answer);
     CollectionArray& database = m_doc->GetDatabase();
     bool answered = false;
-    for (int index : m_meshSurfaces) {
-        const BlobRef& ref = *m_objects.GetAt(unsigned(index));
+    for (unsigned long index = 0; index < m_meshSurfaces.GetSize(); ++index) {
+        const BlobRef& ref = *m_meshSurfaces.GetAt(index);
         Answer candidate;
         if (!database.IsValidBlobRef(ref) ||
             !ProjectOnMesh(static_cast<PolySurf&>(*database.GetBlob(ref)), point, offset, candidate))
             continue;
         if (!answered || std::abs(candidate.deviation) < std::abs(answer.deviation)) {
             answer = candidate;
-            mesh = index;
+            mesh = int(index);
             answered = true;
         }
     }
@@ -172,9 +172,7 @@ bool ObjectCluster::MeasureMeshes(const Vector& point, double offset, bool wantO
 
 void ObjectCluster::GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const
 {
-    surfaces.DeleteAll();
-    for (int index : m_trimmedSurfaces)
-        surfaces.Add(*m_objects.GetAt(unsigned(index)));
+    surfaces.Copy(m_trimmedSurfaces);
 }
 
 CadFace ObjectCluster::GetJobFace(const FaceHit& hit) const
@@ -189,8 +187,8 @@ bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& 
         return false;
     // The surfaces may have gone since the build.
     CollectionArray& database = m_doc->GetDatabase();
-    for (int index : m_trimmedSurfaces) {
-        if (!database.IsValidBlobRef(*m_objects.GetAt(unsigned(index))))
+    for (unsigned long index = 0; index < m_trimmedSurfaces.GetSize(); ++index) {
+        if (!database.IsValidBlobRef(*m_trimmedSurfaces.GetAt(index)))
             return false;
     }
     FaceHitList faces;
@@ -213,7 +211,7 @@ bool ObjectCluster::Measure(int kind, int index, const Vector& point, double off
 {
     CollectionArray& database = m_doc->GetDatabase();
     if (kind == kPoint) {
-        const auto& ref = static_cast<const TargetRef&>(*m_objects.GetAt(unsigned(m_points[std::size_t(index)])));
+        const TargetRef& ref = *m_points.GetAt(unsigned(index));
         if (!database.IsValidTargetRef(ref))
             return false;
         const Vector position = *database.GetTarget(ref)->GetPosition();
@@ -225,7 +223,7 @@ bool ObjectCluster::Measure(int kind, int index, const Vector& point, double off
         answer.edge = 0;
         return true;
     }
-    const BlobRef& ref = *m_objects.GetAt(unsigned(m_otherObjects[std::size_t(index)]));
+    const BlobRef& ref = *m_otherObjects.GetAt(unsigned(index));
     if (!database.IsValidBlobRef(ref))
         return false;
     // The projection's last output is its boundary status: nonzero on an edge or vertex of a surface body.
@@ -265,20 +263,21 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     };
 
     // Every other object and every point is measured on every query, read as it stands now.
-    for (std::size_t k = 0; k < m_otherObjects.size(); ++k)
+    for (unsigned long k = 0; k < m_otherObjects.GetSize(); ++k)
         measure(kObject, int(k));
-    for (std::size_t k = 0; k < m_points.size(); ++k)
+    for (unsigned long k = 0; k < m_points.GetSize(); ++k)
         measure(kPoint, int(k));
 
     // The surfaces' answer first, then objects before points, earlier entries first; only a strictly
     // smaller value replaces the best.
     Answer best = surfaceAnswered ? surfaceAnswer : Answer();
     double bestValue = surfaceAnswered ? std::abs(surfaceAnswer.deviation) : kNothingFound;
-    int winningSurface = surfaceAnswered ? surface : -1;
+    const BlobRef* surfaceOwner =
+        surfaceAnswered && surface >= 0 ? m_trimmedSurfaces.GetAt(unsigned(surface)) : nullptr;
     if (meshAnswered && std::abs(meshAnswer.deviation) < bestValue) {
         bestValue = std::abs(meshAnswer.deviation);
         best = meshAnswer;
-        winningSurface = mesh;
+        surfaceOwner = mesh >= 0 ? m_meshSurfaces.GetAt(unsigned(mesh)) : nullptr;
     }
     const Measured* winner = nullptr;
     for (const Measured& m : measured) {
@@ -295,13 +294,11 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     deviation = best.deviation;
     edge = best.edge;
     if (owner) {
-        *owner = nullptr;
-        if (!winner && winningSurface >= 0)
-            *owner = m_objects.GetAt(unsigned(winningSurface));
-        if (winner) {
-            const std::vector<int>& list = winner->kind == kPoint ? m_points : m_otherObjects;
-            *owner = m_objects.GetAt(unsigned(list[std::size_t(winner->index)]));
-        }
+        *owner = surfaceOwner;
+        if (winner && winner->kind == kPoint)
+            *owner = m_points.GetAt(unsigned(winner->index));
+        else if (winner)
+            *owner = m_otherObjects.GetAt(unsigned(winner->index));
     }
     return 1;
 }
