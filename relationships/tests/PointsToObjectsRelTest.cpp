@@ -4,11 +4,13 @@
 #include "document/CTDoc.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "objects/Ball.h"
+#include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -320,6 +322,50 @@ TEST_F(PointsToObjects, APointThatNoLongerExistsKeepsItsEntry)
     EXPECT_FALSE(doc.GetDatabase().IsValidTargetRef(*points.GetAt(1)));
     EXPECT_EQ(relationship.Evaluate(), 1);
     EXPECT_EQ(Values(relationship), (std::vector<double>{2.0, 0.0}));
+}
+
+// Each limits dialog is followed by a re-evaluation with the request marked, also when it was
+// cancelled: a relationship not shown keeps the request for later.
+TEST_F(PointsToObjects, EveryLimitsDialogIsFollowedByAnUpdate)
+{
+    PointsToObjectsRel& relationship = Make({1.0});
+    relationship.Evaluate();
+    relationship.SetShown(false);
+    platform::ScriptedUiHost host;
+    const struct {
+        void (PointsToObjectsRel::*edit)();
+    } edits[] = {{&PointsToObjectsRel::EditTolerance},
+                 {&PointsToObjectsRel::EditFitConstraints},
+                 {&PointsToObjectsRel::EditOutlierRejection}};
+    for (const auto& e : edits) {
+        relationship.SetNeedsEvaluation(false);
+        host.AnswerModal<CDialog>([](CDialog& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+        (relationship.*e.edit)();
+        EXPECT_TRUE(relationship.NeedsEvaluation());
+    }
+    host.VerifyAllAnswersUsed();
+}
+
+// A point listed among the objects lies in its group: a change of the group reaches the relationship,
+// whose index is made again.
+TEST_F(PointsToObjects, AChangedGroupOfAPointAmongTheObjectsRebuildsTheIndex)
+{
+    PointsToObjectsRel& relationship = Make({1.0});
+    Container& marks = AddGroup("Marks", {});
+    marks.AddTarget(Vector(1, 2, 0.25), "M", 0.0);
+    BKWObArray<BlobRef> groups, objects;
+    groups.Add(group->GetRef());
+    objects.Add(new TargetRef(marks.GetRef(), TargetIndex(0)));
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), objects);
+    relationship.Evaluate();
+    ASSERT_TRUE(relationship.IsMemoryPrepared());
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.75}));
+    marks.GetTargets().GetAt(0ul)->GetPosition()->z = 0.5;
+    marks.NotifyChanged();
+    EXPECT_TRUE(relationship.NeedsEvaluation());
+    EXPECT_FALSE(relationship.IsMemoryPrepared());
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.5}));
 }
 
 TEST_F(PointsToObjects, ChangesOfPointsAndObjectsReachTheRelationshipThroughTheJob)
