@@ -100,9 +100,6 @@ TEST_F(ThreePlaneOrigin, DistancesAreSignedAlongTheAxisNotAcrossThePlane)
 TEST_F(ThreePlaneOrigin, APlaneParallelToItsAxisKeepsItsResidualAtMinusTheTarget)
 {
     Place(planes[2], Vector(0, 0, 0), frame.GetXAxis()); // holds the Z axis's direction
-    EXPECT_TRUE(system.IsAxisParallelToPlane(2));
-    EXPECT_FALSE(system.IsAxisParallelToPlane(0));
-    EXPECT_FALSE(system.IsAxisParallelToPlane(1));
     system.m_targets.Set(1, 2, 3);
     for (const std::vector<double>& at : {std::vector<double>{0, 0, 0}, std::vector<double>{7, -3, 40}}) {
         system.m_parameters = at;
@@ -110,6 +107,21 @@ TEST_F(ThreePlaneOrigin, APlaneParallelToItsAxisKeepsItsResidualAtMinusTheTarget
         system.ComputeResiduals(residuals);
         EXPECT_DOUBLE_EQ(residuals[2], -3.0);
     }
+}
+
+// Every axis is free, also one whose plane is parallel to it: the solve still brings the two other
+// axes to their planes at their targets, and the parallel one keeps its residual.
+TEST_F(ThreePlaneOrigin, ASolveWithAPlaneParallelToItsAxisMeetsTheOtherTwo)
+{
+    Place(planes[2], Vector(0, 0, 0), frame.GetXAxis()); // the Z axis runs parallel to it
+    system.m_targets.Set(10, -5, 3);
+    system.m_parameters = {0.0, 0.0, 0.0};
+    system.Solve();
+    system.SumRhs(1);
+    EXPECT_LT(std::fabs(system.m_residuals[0]), 1e-6);
+    EXPECT_LT(std::fabs(system.m_residuals[1]), 1e-6);
+    EXPECT_DOUBLE_EQ(system.m_residuals[2], -3.0);
+    EXPECT_TRUE(std::isfinite(system.m_worldOrigin.Length()));
 }
 
 } // namespace
