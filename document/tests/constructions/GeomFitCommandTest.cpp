@@ -14,6 +14,7 @@
 #include "objects/Cylinder.h"
 #include "objects/Paraboloid.h"
 #include "objects/GVector.h"
+#include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
@@ -32,6 +33,7 @@
 #include "tessagar/FitSummary.h"
 #include "tessagar/GFitProfile.h"
 #include "tessagar/GFitProfileWrapper.h"
+#include "tessagar/LineFit.h"
 #include "tessagar/ParaboloidFit.h"
 #include "tessagar/ShapeFit.h"
 #include "testsupport/olmarek/StopOnFirstStep.h"
@@ -371,8 +373,10 @@ TEST_F(GeomFitCommand, AFitThatMadeNoShapeLeavesTheObjectAsItWas)
     cone.SetTransform(at);
     Paraboloid dish;
     dish.SetTransform(at);
+    Line line;
+    line.SetFromPoints(Vector(1, 2, 3), Vector(1, 2, 8));
     const std::pair<Blob*, GeomFit*> fits[] = {
-        {&cylinder, new CylinderFit}, {&cone, new ConeFit}, {&dish, new ParaboloidFit}};
+        {&cylinder, new CylinderFit}, {&cone, new ConeFit}, {&dish, new ParaboloidFit}, {&line, new LineFit}};
     for (const auto& [object, fit] : fits) {
         SCOPED_TRACE(object->GetTypeName().GetString());
         std::unique_ptr<GeomFit> made(fit);
@@ -385,6 +389,7 @@ TEST_F(GeomFitCommand, AFitThatMadeNoShapeLeavesTheObjectAsItWas)
     EXPECT_EQ(cylinder.m_diameter, 10.0);
     EXPECT_EQ(cone.m_includedAngle, 20.0);
     EXPECT_EQ(dish.m_parameter, 5.0);
+    EXPECT_EQ(line.GetLength(), 5.0);
     // Taking the unfitted fields, as a fit that always answers would: nothing left of the cylinder.
     CylinderFit unfitted;
     Cylinder taken;
@@ -393,6 +398,10 @@ TEST_F(GeomFitCommand, AFitThatMadeNoShapeLeavesTheObjectAsItWas)
     taken.m_length = unfitted.m_length;
     EXPECT_EQ(taken.m_diameter, 0.0);
     EXPECT_EQ(taken.GetTranslation().Length(), 0.0);
+    // A line from two coincident end points has no length and no direction of its own.
+    Line takenLine;
+    takenLine.SetFromPoints(Vector(), Vector());
+    EXPECT_EQ(takenLine.GetLength(), 0.0);
 }
 
 TEST_F(GeomFitCommand, PlanFitsLeaveOutPointsOutsideToleranceAndDeleteThemWhenTheProfileSays)
