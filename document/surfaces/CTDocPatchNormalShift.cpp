@@ -53,7 +53,9 @@ bool CTDoc::GetTargetOffsetRange(const BKWObArray<TargetRef>& points, double& sm
     largest = -1000000.0;
     bool any = false;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
-        const Target* point = m_pCollections->GetTarget(points[i]);
+        // A point that no longer exists has no offsets to read.
+        const Target* point =
+            m_pCollections->IsValidTargetRef(points[i]) ? m_pCollections->GetTarget(points[i]) : nullptr;
         if (!point)
             continue;
         const double offset = point->GetOffset1();
@@ -69,7 +71,9 @@ bool CTDoc::GetCommonTargetOffsets(const BKWObArray<TargetRef>& points, double& 
     double common[2] = {0.0, 0.0};
     bool started = false;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
-        const Target* point = m_pCollections->GetTarget(points[i]);
+        // A point that no longer exists has no offsets to read.
+        const Target* point =
+            m_pCollections->IsValidTargetRef(points[i]) ? m_pCollections->GetTarget(points[i]) : nullptr;
         if (!point)
             continue;
         if (!started) {

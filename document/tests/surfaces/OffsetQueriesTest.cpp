@@ -83,6 +83,26 @@ TEST_F(OffsetQueries, CommonPointOffsetsAreWrittenOnlyWhenEveryPointSharesThem)
     EXPECT_EQ(second, 0);
 }
 
+// A point that no longer exists (a list kept from before a deletion) has no offsets to read: it takes
+// no part, and the others answer as before.
+TEST_F(OffsetQueries, PointsThatNoLongerExistTakeNoPart)
+{
+    BKWObArray<TargetRef> points = Points({{0.25, 0.1}, {0.5, 0.1}});
+    const TargetRef gone(*points.GetAt(0), TargetIndex(9));
+    ASSERT_FALSE(doc.GetDatabase().IsValidTargetRef(gone));
+    points.Add(new TargetRef(gone));
+    double smallest = 7, largest = 7;
+    EXPECT_TRUE(doc.GetTargetOffsetRange(points, smallest, largest));
+    EXPECT_EQ(smallest, 0.25);
+    EXPECT_EQ(largest, 0.5);
+    BKWObArray<TargetRef> shared = Points({{0.25, 0.1}});
+    shared.Add(new TargetRef(gone));
+    double first = 7, second = 7;
+    EXPECT_TRUE(doc.GetCommonTargetOffsets(shared, first, second));
+    EXPECT_EQ(first, 0.25);
+    EXPECT_EQ(second, 0.1);
+}
+
 TEST_F(OffsetQueries, CloudsShareTheirOffsetsOnlyWhenBothAgreeAndAllAreClouds)
 {
     CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
