@@ -22,3 +22,11 @@ void Fit3PlaneFrameOrigin::ComputeResiduals(double* residuals)
         residuals[k] = distance - targets[k];
     }
 }
+
+bool Fit3PlaneFrameOrigin::IsAxisParallelToPlane(int axis) const
+{
+    Vector axes[3];
+    m_frame->GetAxes(axes[0], axes[1], axes[2]);
+    const Plane& plane = *m_planes[axis];
+    return prec(plane.SignedDistance(axes[axis] * 100.0) - plane.SignedDistance(Vector()), 8) == 0.0;
+}

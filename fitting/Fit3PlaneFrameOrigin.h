@@ -15,6 +15,9 @@ public:
     ~Fit3PlaneFrameOrigin() override;
 
     void ComputeResiduals(double* residuals) override;
+    // Whether the line along the axis never meets its plane (as the residual sees it): that axis's distance
+    // is then 0 wherever the origin is, and its coordinate is not determined by the planes.
+    bool IsAxisParallelToPlane(int axis) const;
 
     // The planes met along X, Y and Z.
     Plane* m_planes[3] = {nullptr, nullptr, nullptr};

@@ -103,9 +103,12 @@ int CTDoc::ComputeFrameFrom3Planes(Blob& primary, int primaryRole, double primar
     origin.m_targets.Set(values[0], values[1], values[2]);
     origin.SetParameters(m_optimizationParameters, OptimizationParameters::lengthTolerance);
     origin.Prepare(3, 3);
+    // An axis whose plane is parallel to it has no say in the residuals: it is held at the start, or the
+    // damped steps would carry the origin off along it on rounding noise.
     for (int k = 0; k < 3; ++k) {
         origin.m_parameters[std::size_t(k)] = 0.0;
-        origin.m_perturbations[std::size_t(k)] = m_optimizationParameters.m_lengthPerturbation;
+        origin.m_perturbations[std::size_t(k)] =
+            origin.IsAxisParallelToPlane(k) ? 0.0 : m_optimizationParameters.m_lengthPerturbation;
     }
     origin.Solve();
     origin.SumRhs(1); // the world origin of the parameters found

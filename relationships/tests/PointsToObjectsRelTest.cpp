@@ -368,6 +368,39 @@ TEST_F(PointsToObjects, AChangedGroupOfAPointAmongTheObjectsRebuildsTheIndex)
     EXPECT_EQ(Values(relationship), (std::vector<double>{0.5}));
 }
 
+// References that no longer resolve (a list set from before a deletion) are passed over: the points
+// of the remaining group are gathered and highlighted; a deleted point that was among the objects
+// leaves that list, and the index is made again without it.
+TEST_F(PointsToObjects, ReferencesThatNoLongerResolveArePassedOver)
+{
+    PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    Container& marks = AddGroup("Marks", {});
+    marks.AddTarget(Vector(1, 2, 0.75), "M", 0.0);
+    const BlobRef goneGroup(group->GetRef().GetCollectionIndex(), BlobIndex(999));
+    ASSERT_FALSE(doc.GetDatabase().IsValidBlobRef(goneGroup));
+    BKWObArray<BlobRef> groups, objects;
+    groups.Add(group->GetRef());
+    groups.Add(goneGroup);
+    objects.Add(plane->GetRef());
+    objects.Add(new TargetRef(marks.GetRef(), TargetIndex(0)));
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), objects);
+    BKWObArray<TargetRef> gathered;
+    relationship.GatherPoints(gathered);
+    EXPECT_EQ(gathered.GetSize(), 2ul);
+    relationship.ToggleHighlight();
+    EXPECT_TRUE(group->IsHighlighted());
+    EXPECT_EQ(relationship.Evaluate(), 1);
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.25, 2.0}));
+
+    BKWObArray<TargetRef> doomed;
+    doomed.Add(TargetRef(marks.GetRef(), TargetIndex(0)));
+    doc.DeleteTargets(doomed, false);
+    EXPECT_EQ(relationship.GetObjects().GetSize(), 1ul) << "the deleted point left the objects";
+    EXPECT_FALSE(relationship.IsMemoryPrepared());
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{1.0, 2.0}));
+}
+
 TEST_F(PointsToObjects, ChangesOfPointsAndObjectsReachTheRelationshipThroughTheJob)
 {
     PointsToObjectsRel& relationship = Make({1.0, 2.0});
