@@ -81,7 +81,7 @@ bool ConeFit::Solve(const PointSet& set, CString& reason)
     shape->halfAngle = state.phi;
     for (const Vec3& p : set.p)
         shape->length = std::max(shape->length, (apex - p).dot(state.axis) * set.scale);
-    m_placement = PlacementKeepingX(shape->apex, shape->axis, m_placement.GetXAxis());
+    PlaceKeepingX(m_placement, shape->apex, shape->axis);
     m_angle = 2.0 * shape->halfAngle * RTD;
     m_length = shape->length;
     m_shape = std::move(shape);

@@ -70,7 +70,7 @@ bool CylinderFit::Solve(const PointSet& set, CString& reason)
     shape->first = ToVector(set.ToWorld(state.point + low * axis));
     shape->second = ToVector(set.ToWorld(state.point + high * axis));
     shape->radius = state.radius * set.scale;
-    m_placement = PlacementKeepingX(shape->first, ToVector(axis), m_placement.GetXAxis());
+    PlaceKeepingX(m_placement, shape->first, ToVector(axis));
     m_radius = shape->radius;
     m_length = shape->first.Distance(shape->second);
     m_shape = std::move(shape);

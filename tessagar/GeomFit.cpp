@@ -66,15 +66,14 @@ Vector GeomFit::Orient(const Vector& normal, const Vector& at) const
     return normal;
 }
 
-Transform GeomFit::PlacementKeepingX(const Vector& origin, Vector z, Vector x)
+void GeomFit::PlaceKeepingX(Transform& placement, const Vector& origin, Vector z)
 {
-    Transform placement;
+    Vector x = placement.GetXAxis();
     z.Normalize();
     placement.Set(origin, z);
     x -= z * x.Dot(z);
     if (x.Length() > 1e-9 && x.Normalize())
         placement.SetAxes(x, z.Cross(x), z);
-    return placement;
 }
 
 bool GeomFit::IsOutOfTolerance(int i) const

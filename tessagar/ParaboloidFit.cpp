@@ -61,8 +61,7 @@ bool ParaboloidFit::Solve(const PointSet& set, CString& reason)
     shape->focalLength = set.scale / (4.0 * state.k);
     for (const Vec3& p : set.p)
         shape->depth = std::max(shape->depth, (p - state.point).dot(state.axis) * set.scale);
-    m_placement = PlacementKeepingX(shape->vertex + shape->axis * shape->focalLength, shape->axis,
-                                    m_placement.GetXAxis());
+    PlaceKeepingX(m_placement, shape->vertex + shape->axis * shape->focalLength, shape->axis);
     m_parameter = 4.0 * shape->focalLength;
     m_length = shape->depth;
     m_shape = std::move(shape);
