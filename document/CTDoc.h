@@ -548,10 +548,14 @@ public:
                             double* outRms);
     // The fit over a nearest-object index of the objects; the motion becomes the job's last best fit,
     // is logged and shown, and (interactive) the operator picks what it moves.
-    // The plan's variant (surfaceFit) is neither timed nor logged and titles its results for surfaces.
     bool RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
                                const BKWObArray<BlobRef>& objects, int interactive, int showResults,
-                               Transform* outTransform, double* outMax, double* outRms, bool surfaceFit = false);
+                               Transform* outTransform, double* outMax, double* outRms);
+    // RunPointsToObjectsFit, or with surfaceFit the second half of FitPointsToSurfaces: neither timed
+    // nor logged, its results titled for surfaces.
+    bool RunPointsToObjectsOrSurfacesFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
+                                         const BKWObArray<BlobRef>& objects, int interactive, int showResults,
+                                         Transform* outTransform, double* outMax, double* outRms, bool surfaceFit);
     // The plan commands' fit of points onto surfaces: as FitPointsToObjects, with "SurfFit.txt" as
     // the proposed output file; false when no fit ran or its results were not accepted.
     bool FitPointsToSurfaces(const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
@@ -998,6 +1002,12 @@ public:
                            const double* offset);
     // ---- end of lines from planes and objects ----
 
+    // ---- Mirror cube frames and locators (CTDocMirrorCubeAlignment.cpp) ----
+    // Picks: reference frame, reference locator group, corresponding frame, corresponding group. The
+    // motion from the frames' orientations and the like-named locators' centroids, reviewed; on
+    // Accept the job's best-fit motion for the objects and instruments picked next (mode 34).
+    void MirrorCubeFramesAndLocators();
+
     // ---- Mirror cube frame (CTDocMirrorCube.cpp) ----
     // From the picked point of a mirror cube and two instruments' shots on its faces: a frame at the
     // point with the cube's axes and a one-inch box around it; the point's shots are set to Ignore.
@@ -1326,8 +1336,9 @@ public:
     bool GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& planar, double& radial) const;
     // The point moved against the unit normal of the plane fitted to the patch (turned towards the
     // instrument of the first patch point's first active measurement, else the working frame's
-    // origin) by the offset; false with fewer than 3 patch points or when the fit fails.
-    bool ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch, double offset,
+    // origin) by the offset; false without an offset, with fewer than 3 patch points or when the fit
+    // fails.
+    bool ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch, const double* offset,
                                     Vector& result) const;
     // The centre of the circle fitted to the circle points projected onto the patch plane (oriented
     // as above), moved against the plane's normal by the offset; false with fewer than 3 points in
@@ -2194,11 +2205,11 @@ public:
 
     // ---- Building a target onto a nominal point (relationships/CTDocBuildPoint.cpp) ----
     // Runs the build-target prompt with the instrument, the nominal point, the output name, the tolerance
-    // and the page when given, linear or polar; its result: 2 built within the tolerance, 3 outside it or
-    // cancelled (also, without the prompt, when the nominal point is not valid), 4 accepted despite a
-    // stability warning.
+    // and the page when given, linear (option 0) or polar (any other); its result: 2 built within the
+    // tolerance, 3 outside it or cancelled (also, without the prompt, when the nominal point is not
+    // valid), 4 accepted despite a stability warning.
     int BuildPointWithInstrument(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
-                                 const VectorTolerance* tolerance, const CString* page, bool polar);
+                                 const VectorTolerance* tolerance, const CString* page, int option);
     // The interactive build: the picked instrument (first pick) builds towards the picked point (second
     // pick) under the output name asked for, without tolerance or page, linear. No menu command or
     // selection mode of the program runs it.

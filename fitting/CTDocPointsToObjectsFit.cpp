@@ -244,8 +244,10 @@ bool FitTargetsToObjects(CTDoc& doc, const BKWObArray<BlobRef>& objects, const B
     }
     if (!surfaceFit)
         doc.EndWaitCursor();
-    return doc.RunPointsToObjectsFit(fit, options, objects, interactive, showResults, outTransform, outMax, outRms,
-                                     surfaceFit);
+    if (!surfaceFit)
+        return doc.RunPointsToObjectsFit(fit, options, objects, interactive, showResults, outTransform, outMax, outRms);
+    return doc.RunPointsToObjectsOrSurfacesFit(fit, options, objects, interactive, showResults, outTransform, outMax,
+                                               outRms, true);
 }
 } // namespace
 
@@ -315,7 +317,16 @@ bool CTDoc::FitCloudsToObjects(const BKWObArray<BlobRef>& clouds, const BKWObArr
 
 bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
                                   const BKWObArray<BlobRef>& objects, int interactive, int showResults,
-                                  Transform* outTransform, double* outMax, double* outRms, bool surfaceFit)
+                                  Transform* outTransform, double* outMax, double* outRms)
+{
+    return RunPointsToObjectsOrSurfacesFit(fit, options, objects, interactive, showResults, outTransform, outMax,
+                                           outRms, false);
+}
+
+bool CTDoc::RunPointsToObjectsOrSurfacesFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
+                                            const BKWObArray<BlobRef>& objects, int interactive, int showResults,
+                                            Transform* outTransform, double* outMax, double* outRms,
+                                            bool surfaceFit)
 {
     if (!surfaceFit)
         BeginWaitCursor();

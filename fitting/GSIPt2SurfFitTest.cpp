@@ -18,7 +18,7 @@ void GSIPt2SurfFitTest::Project(double x, double y, double z, double& px, double
     double deviation = 0.0;
     const double noOffset = 0.0;
     if (!m_cluster->FindNearest(Vector(x, y, z), &noOffset, closest, surfaceSide, compensated, normal, deviation,
-                                edge, nullptr, HintOf(pointIndex)))
+                                edge, nullptr, nullptr, HintOf(pointIndex)))
         return;
     px = closest.x;
     py = closest.y;

@@ -15,7 +15,7 @@ void PointsToObjectsFit::Project(double x, double y, double z, double& px, doubl
     double deviation = 0.0;
     const double noOffset = 0.0;
     if (!m_objects.FindNearest(Vector(x, y, z), &noOffset, closest, surfaceSide, compensated, normal, deviation,
-                               edge, nullptr, HintOf(pointIndex)))
+                               edge, nullptr, nullptr, HintOf(pointIndex)))
         return;
     px = closest.x;
     py = closest.y;

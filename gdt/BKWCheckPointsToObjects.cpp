@@ -150,7 +150,7 @@ bool BKWCheckPointsToObjects::AssignPoints(ObjectCluster& cluster)
         double deviation = 0.0;
         int edge = 0;
         const BlobRef* owner = nullptr;
-        if (!cluster.FindNearest(p, &offset, q, surfaceSide, compensated, normal, deviation, edge, &owner)) {
+        if (!cluster.FindNearest(p, &offset, q, surfaceSide, compensated, normal, deviation, edge, nullptr, &owner)) {
             ++failedToProject;
             ++j;
             continue;

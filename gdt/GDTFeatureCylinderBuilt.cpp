@@ -100,7 +100,9 @@ bool GDTFeatureCylinder::AxisLineCylinder(const BKWObArray<PointBucketPoint>& po
     line.GetEndPoints(start, end);
     const Vector actualPoint = pointTransform * start;
     tracker.AddMotion(start, actualPoint);
-    Vector direction = pointTransform.MultiplyRot(line.GetAxisDirection());
+    Vector direction;
+    line.GetAxisDirection(direction);
+    direction = pointTransform.MultiplyRot(direction);
     direction.Normalize();
     built = GDTAnalysis::CCylinder(EnginePoint(ToEngine(actualPoint)), EngineVector(direction), nominal.GetRadius());
     return true;

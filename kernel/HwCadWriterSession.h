@@ -8,6 +8,7 @@
 
 class IwBSplineCurve;
 class IwCircle;
+class IwLine;
 
 class HwCadWriterSession
 {
@@ -20,6 +21,7 @@ public:
     virtual bool PutPointSet(const std::vector<IwVector3d>&, const HwAttributes&) { return false; }
     virtual bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes) = 0;
     virtual bool PutCircle(const IwCircle& circle, const HwAttributes& attributes) = 0;
+    virtual bool PutLine(const IwLine& line, const HwAttributes& attributes) = 0;
     virtual bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                                      const IwVector3d& zAxis, const HwAttributes& attributes) = 0;
     virtual bool PutBrep(const IwBrep& brep, const HwAttributes& attributes) = 0;

@@ -124,6 +124,11 @@ bool HwTSLibViaNlibExporter::PutCurve(const IwCircle& circle, const HwAttributes
            m_model->session->PutCircle(circle, attributes);
 }
 
+bool HwTSLibViaNlibExporter::PutCurve(const IwLine& line, const HwAttributes& attributes)
+{
+    return m_model->session && m_model->session->PutLine(line, attributes);
+}
+
 bool HwTSLibViaNlibExporter::PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis,
                                                  const IwVector3d& yAxis, const IwVector3d& zAxis,
                                                  const HwAttributes& attributes)

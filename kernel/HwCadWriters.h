@@ -11,6 +11,7 @@
 
 class IwBSplineCurve;
 class IwCircle;
+class IwLine;
 
 class HwTSLibViaNlibExporter
 {
@@ -40,6 +41,8 @@ public:
     // arc over an empty interval is refused.
     void SetWriteCircles(bool on);
     bool PutCurve(const IwCircle& circle, const HwAttributes& attributes);
+    // A straight segment, as a line of the file where the format has lines; one of no length is refused.
+    bool PutCurve(const IwLine& line, const HwAttributes& attributes);
     bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                              const IwVector3d& zAxis, const HwAttributes& attributes);
     // A model face by face: each face goes in as a surface of its own with the model's name and

@@ -7,6 +7,7 @@
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwCircle.h"
 #include "kernel/IwError.h"
+#include "kernel/IwLine.h"
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
@@ -45,7 +46,7 @@ Vector Working(const Vector& world)
 bool PutSegment(HwTSLibViaNlibExporter& exporter, const Vector& begin, const Vector& end,
                 const HwAttributes& attributes)
 {
-    auto segment = IwBSplineCurve::CreateLineSegment(ToIw(Working(begin)), ToIw(Working(end)));
+    const auto segment = IwLine::CreateLineSegment(3, ToIw(Working(begin)), ToIw(Working(end)));
     return exporter.PutCurve(*segment, attributes);
 }
 

@@ -31,7 +31,7 @@ void Cylinder::Serialize(CArchive& ar)
 
 bool Cylinder::GetDirection(Vector& direction)
 {
-    direction = GetAxisDirection();
+    GetAxisDirection(direction);
     return true;
 }
 
@@ -110,7 +110,9 @@ bool Cylinder::GetReportTable(GReportTable& table)
     StartXYZTable(table, doc, GetTypeNameTranslated(), GetFullName());
     Vector begin, end;
     GetAxisEndPoints(begin, end);
-    unsigned row = AddAxisRows(table, doc, begin, end, GetAxisDirection(), m_reportOptions->m_bShowNormal,
+    Vector direction;
+    GetAxisDirection(direction);
+    unsigned row = AddAxisRows(table, doc, begin, end, direction, m_reportOptions->m_bShowNormal,
                                m_reportOptions->m_bShowProjectedAngles);
     table.AddTextCell(row, 0, BKWLang.Get("Radius"));
     table.AddDoubleCell(row, 1, m_diameter / 2.0);
@@ -122,15 +124,17 @@ bool Cylinder::GetReportTable(GReportTable& table)
     return true;
 }
 
-Vector Cylinder::GetAxisDirection() const
+void Cylinder::GetAxisDirection(Vector& direction) const
 {
-    return m_length < 0.0 ? -m_transform.GetZAxis() : m_transform.GetZAxis();
+    direction = m_length < 0.0 ? -m_transform.GetZAxis() : m_transform.GetZAxis();
 }
 
 void Cylinder::GetAxisEndPoints(Vector& begin, Vector& end) const
 {
     begin = m_transform.GetTranslation();
-    end = begin + GetAxisDirection() * m_length;
+    Vector direction;
+    GetAxisDirection(direction);
+    end = begin + direction * m_length;
 }
 
 void Cylinder::SetAxisEndPoints(const Vector& begin, const Vector& end)

@@ -41,7 +41,7 @@ public:
     bool GetReportTable(GReportTable& table) override;
 
     // The Z axis, reversed when the length is negative.
-    Vector GetAxisDirection() const;
+    void GetAxisDirection(Vector& direction) const;
     void GetAxisEndPoints(Vector& begin, Vector& end) const;
     // The placement and a non-negative length from the two points; the display is not rebuilt.
     void SetAxisEndPoints(const Vector& begin, const Vector& end);

@@ -37,8 +37,6 @@ public:
     PointListFancyList& GetList() { return m_list; }
     void OnExport();
 
-    int m_keepPlacement = 0;
-
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override { DestroyWindow(); }
@@ -54,6 +52,12 @@ private:
     void OnCoordinateMenu();
 
     PointListFancyList m_list;
+
+public:
+    // Set by the opener: the saved window placement is not restored.
+    int m_keepPlacement = 0;
+
+private:
     int m_coordinateMode = 1;
     Container* m_group;
 };

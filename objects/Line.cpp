@@ -4,6 +4,7 @@
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/Ray.h"
 #include "platform/archive/CArchive.h"
 #include "reports/GReportTable.h"
 
@@ -37,7 +38,7 @@ void Line::Serialize(CArchive& ar)
 
 bool Line::GetDirection(Vector& direction)
 {
-    direction = GetAxisDirection();
+    GetAxisDirection(direction);
     return true;
 }
 
@@ -106,7 +107,9 @@ bool Line::GetReportTable(GReportTable& table)
     StartXYZTable(table, doc, GetTypeNameTranslated(), GetFullName());
     Vector begin, end;
     GetEndPoints(begin, end);
-    const unsigned row = AddAxisRows(table, doc, begin, end, GetAxisDirection(), m_reportOptions.m_bShowNormal,
+    Vector direction;
+    GetAxisDirection(direction);
+    const unsigned row = AddAxisRows(table, doc, begin, end, direction, m_reportOptions.m_bShowNormal,
                                      m_reportOptions.m_bShowProjectedAngles);
     table.AddTextCell(row, 0, BKWLang.Get("Length"));
     table.AddDoubleCell(row, 1, m_length);
@@ -131,17 +134,14 @@ bool Line::DistanceFromPoint(const Vector& point, double& distance, Vector& proj
 
 bool Line::IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance)
 {
-    // Closest approach of the two unbounded lines, taken on this one.
     Line other;
     other.SetFromPoints(start, end);
-    const Vector p = m_transform.GetTranslation(), u = GetAxisDirection();
-    const Vector q = other.m_transform.GetTranslation(), v = other.GetAxisDirection();
-    const Vector w = p - q;
-    const double b = u.Dot(v), d = u.Dot(w), e = v.Dot(w);
-    const double denominator = 1.0 - b * b;
-    const double s = std::fabs(denominator) < 1e-12 ? 0.0 : (b * e - d) / denominator;
-    point = p + u * s;
-    distance = point.Distance(other.GetFootPoint(point));
+    Vector direction, otherDirection;
+    GetAxisDirection(direction);
+    other.GetAxisDirection(otherDirection);
+    // The closest approach of the two lines, taken on this one.
+    const Ray ray(m_transform.GetTranslation(), direction);
+    distance = ray.RayCompare(Ray(other.m_transform.GetTranslation(), otherDirection), &point, nullptr);
 
     Vector begin, finish;
     GetEndPoints(begin, finish);
@@ -162,21 +162,21 @@ void Line::GetEndPoints(Vector& begin, Vector& end) const
     end = begin + m_transform.GetZAxis() * m_length;
 }
 
-Vector Line::GetAxisDirection() const
+void Line::GetAxisDirection(Vector& direction) const
 {
-    return m_length < 0.0 ? -m_transform.GetZAxis() : m_transform.GetZAxis();
+    direction = m_length < 0.0 ? -m_transform.GetZAxis() : m_transform.GetZAxis();
 }
 
-Vector Line::GetMidPoint() const
+void Line::GetMidPoint(Vector& middle) const
 {
     Vector begin, end;
     GetEndPoints(begin, end);
-    return (begin + end) * 0.5;
+    middle = (begin + end) * 0.5;
 }
 
-Vector Line::GetOffsetToLine(const Vector& point) const
+void Line::GetOffsetToLine(const Vector& point, Vector& offset) const
 {
-    return GetFootPoint(point) - point;
+    offset = GetFootPoint(point) - point;
 }
 
 void Line::SetFromPoints(const Vector& begin, const Vector& end)
@@ -191,7 +191,8 @@ Vector Line::GetFootPoint(const Vector& point) const
 {
     Vector begin, end;
     GetEndPoints(begin, end);
-    const Vector direction = GetAxisDirection();
+    Vector direction;
+    GetAxisDirection(direction);
     return begin + direction * Vector::DistanceAlongAxisToPoint(begin, direction, point);
 }
 
@@ -212,7 +213,8 @@ void Line::GetPointsByCount(int count, VectorArray& points) const
     points.Add(begin);
     if (count == 1)
         return;
-    const Vector direction = GetAxisDirection();
+    Vector direction;
+    GetAxisDirection(direction);
     const double length = std::fabs(m_length);
     for (int i = 1; i < count - 1; ++i)
         points.Add(begin + direction * (length * double(i) / double(count - 1)));
@@ -226,7 +228,8 @@ void Line::GetPointsBySpacing(double spacing, VectorArray& points) const
     if (!(spacing > 0.0) || !(length / spacing < double(kMaxLayoutPoints)))
         return;
     const Vector begin = m_transform.GetTranslation();
-    const Vector direction = GetAxisDirection();
+    Vector direction;
+    GetAxisDirection(direction);
     // A length that is a whole multiple of the spacing keeps its end point despite rounding.
     const double reach = length * (1.0 + 1e-12);
     for (int k = 0; double(k) * spacing <= reach; ++k)

@@ -40,16 +40,19 @@ public:
     // Closest approach to the line through start and end, clamped to this segment.
     bool IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance) override;
 
-    double GetLength() const { return m_length; }
+    // The line's own operations.
+    virtual double GetLength() const { return m_length; }
+    virtual void GetEndPoints(Vector& begin, Vector& end) const;
+    // The Z axis, reversed when the length is negative.
+    virtual void GetAxisDirection(Vector& direction) const;
+    virtual void GetMidPoint(Vector& middle) const;
+    // From the point to its foot on the unbounded line.
+    virtual void GetOffsetToLine(const Vector& point, Vector& offset) const;
+    // The placement from the two points; the display is not rebuilt.
+    virtual void SetFromPoints(const Vector& begin, const Vector& end);
+
     // The end moves along the axis; a negative length points the line the other way.
     void SetLength(double length) { m_length = length; }
-    void GetEndPoints(Vector& begin, Vector& end) const;
-    Vector GetAxisDirection() const;
-    Vector GetMidPoint() const;
-    // From the point to its foot on the unbounded line.
-    Vector GetOffsetToLine(const Vector& point) const;
-    // The placement from the two points; the display is not rebuilt.
-    void SetFromPoints(const Vector& begin, const Vector& end);
     Vector GetFootPoint(const Vector& point) const;
     void Reverse();
     // n points from begin to end, evenly spaced: none for n <= 0, the begin point alone for n = 1.
@@ -65,11 +68,13 @@ public:
     ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
-    // Which end the last pick in the view lay nearer to: 0 begin, 1 end.
-    BYTE m_pickedEnd = 0;
 
 private:
     BYTE m_drawArrow = 0;
     double m_length = 1.0;
     ReportOptionsAxis m_reportOptions;
+
+public:
+    // Which end the last pick in the view lay nearer to: 0 begin, 1 end; neither stored nor copied.
+    BYTE m_pickedEnd = 0;
 };

@@ -315,7 +315,8 @@ void LineDialog::OnShiftEnds()
     DShiftLine shift(this);
     if (!DlgFontCode::PreModalWithFont(&shift, DShiftLine::IDD) || shift.DoModal() != IDOK)
         return;
-    const Vector direction = m_pLine->GetAxisDirection();
+    Vector direction;
+    m_pLine->GetAxisDirection(direction);
     Vector begin, end;
     m_pLine->GetEndPoints(begin, end);
     m_pLine->SetFromPoints(begin - direction * shift.m_shiftBegin, end + direction * shift.m_shiftEnd);

@@ -113,10 +113,9 @@ bool Circle::ApplyGeomFit(GeomFit* fit)
 
 GeomFit* Plane::CreateGeomFit()
 {
-    GFPlane guess;
-    guess.point = GetTranslation();
-    guess.normal = GetTransform().GetZAxis();
-    return Started<PlaneFit>(guess);
+    auto* fit = new PlaneFit;
+    fit->m_placement = GetTransform();
+    return fit;
 }
 
 bool Plane::ApplyGeomFit(GeomFit* fit)
@@ -158,79 +157,76 @@ bool Line::ApplyGeomFit(GeomFit* fit)
 
 GeomFit* Cylinder::CreateGeomFit()
 {
-    GFCylinder guess;
-    GetAxisEndPoints(guess.first, guess.second);
-    guess.radius = m_diameter / 2.0;
-    auto* fit = static_cast<CylinderFit*>(Started<CylinderFit>(guess));
+    auto* fit = new CylinderFit;
+    fit->m_placement = GetTransform();
+    fit->m_radius = m_diameter / 2.0;
     // Outward normals are a shaft's: its offsets lie outside the cylinder.
     fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
-    GetTransform().Debug();
+    fit->m_placement.Debug();
     return fit;
 }
 
+// A fit that made no cylinder leaves the cylinder as it was.
 bool Cylinder::ApplyGeomFit(GeomFit* fit)
 {
-    const GFCylinder* shape = ShapeOf<GFCylinder>(fit);
-    if (!shape || !(shape->radius > 0.0))
+    auto* cylinderFit = dynamic_cast<CylinderFit*>(fit);
+    if (!cylinderFit || !ShapeOf<GFCylinder>(fit) || !(cylinderFit->m_radius > 0.0))
         return false;
-    SetAxisEndPoints(shape->first, shape->second);
-    m_diameter = 2.0 * shape->radius;
-    if (const auto* cylinderFit = dynamic_cast<const CylinderFit*>(fit))
-        m_normalsInward = cylinderFit->m_bOutsideOffsets ? 0 : 1;
+    SetTransform(cylinderFit->m_placement);
+    m_diameter = 2.0 * cylinderFit->m_radius;
+    m_normalsInward = cylinderFit->m_bOutsideOffsets ? 0 : 1;
+    m_length = cylinderFit->m_length;
     return true;
 }
 
 GeomFit* Cone::CreateGeomFit()
 {
-    GFCone guess;
-    GetApex(guess.apex);
-    GetAxisDirection(guess.axis);
-    guess.halfAngle = m_includedAngle / 2.0 * DTR;
-    guess.length = m_length;
-    auto* fit = static_cast<ConeFit*>(Started<ConeFit>(guess));
+    auto* fit = new ConeFit;
+    fit->m_placement = GetTransform();
+    fit->m_angle = m_includedAngle;
     // Outward normals are a shaft's: its offsets lie outside the cone.
     fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
-    GetTransform().Debug();
+    fit->m_placement.Debug();
     return fit;
 }
 
+// A fit that made no cone leaves the cone as it was.
 bool Cone::ApplyGeomFit(GeomFit* fit)
 {
-    const GFCone* shape = ShapeOf<GFCone>(fit);
-    if (!shape)
+    auto* coneFit = dynamic_cast<ConeFit*>(fit);
+    if (!coneFit || !ShapeOf<GFCone>(fit))
         return false;
-    SetTransform(Placement(shape->apex, shape->axis, GetTransform().GetXAxis()));
-    m_includedAngle = 2.0 * shape->halfAngle * RTD;
-    m_length = shape->length;
-    if (const auto* coneFit = dynamic_cast<const ConeFit*>(fit))
-        m_normalsInward = coneFit->m_bOutsideOffsets ? 0 : 1;
+    SetTransform(coneFit->m_placement);
+    m_includedAngle = coneFit->m_angle;
+    m_length = coneFit->m_length;
     // A fitted cone is the bare surface.
     m_thickness = 0.0;
+    m_normalsInward = coneFit->m_bOutsideOffsets ? 0 : 1;
     return true;
 }
 
 GeomFit* Paraboloid::CreateGeomFit()
 {
-    GFParaboloid guess;
-    guess.vertex = GetVertex();
-    guess.axis = GetAxisDirection();
-    guess.focalLength = GetFocalLength();
-    guess.depth = m_length;
-    return Started<ParaboloidFit>(guess);
+    auto* fit = new ParaboloidFit;
+    fit->m_placement = GetTransform();
+    fit->m_parameter = m_parameter;
+    // Outward normals point away from the focus: the offsets lie outside the bowl.
+    fit->m_bOutsideOffsets = m_normalsInward ? 0 : 1;
+    return fit;
 }
 
+// A fit that made no paraboloid leaves the paraboloid as it was.
 bool Paraboloid::ApplyGeomFit(GeomFit* fit)
 {
-    const GFParaboloid* shape = ShapeOf<GFParaboloid>(fit);
-    if (!shape || !(shape->focalLength > 0.0))
+    auto* paraboloidFit = dynamic_cast<ParaboloidFit*>(fit);
+    if (!paraboloidFit || !ShapeOf<GFParaboloid>(fit) || !(paraboloidFit->m_parameter > 0.0))
         return false;
-    // The placement origin is the focus.
-    SetTransform(Placement(shape->vertex + shape->axis * shape->focalLength, shape->axis, GetTransform().GetXAxis()));
-    m_parameter = 4.0 * shape->focalLength;
-    if (shape->depth > 0.0)
-        m_length = shape->depth;
+    SetTransform(paraboloidFit->m_placement);
+    m_parameter = paraboloidFit->m_parameter;
+    m_length = paraboloidFit->m_length;
     // A fitted paraboloid is the bare surface.
     m_thickness = 0.0;
+    m_normalsInward = paraboloidFit->m_bOutsideOffsets ? 0 : 1;
     return true;
 }
 

@@ -1,19 +1,26 @@
 // Plane: the surface bounded by the plane's outline.
 #include "objects/Plane.h"
 
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
-#include "objects/SurfaceFromObject.h"
+#include "objects/TrimmedSurf.h"
 
 #include <memory>
 #include <vector>
 
 bool Plane::CreateSurface(const CString& name, Collection* target)
 {
+    // Hidden before anything can fail; it stays hidden when the surface cannot be made.
     SetVisible(false, false);
-    if (!target || m_outline.size() < 3)
+    if (!target)
         return false;
+    if (m_outline.size() < 3) {
+        iwos_ErrorMessage(IW_ERR_GENERAL, "PLANE", __LINE__);
+        return false;
+    }
     std::vector<IwVector3d> corners;
     for (const Vector2D& corner : m_outline) {
         const Vector world = m_transform.Multiply(Vector(corner.x, corner.y, 0.0));
@@ -39,6 +46,12 @@ bool Plane::CreateSurface(const CString& name, Collection* target)
         iwos_ErrorMessage(status, "PLANE", __LINE__);
         return false;
     }
-    AddSurfaceFromObject(brep.release(), m_color, name.IsEmpty() ? m_name : name, *target, true);
+    auto* surface = new TrimmedSurf;
+    surface->GetColor() = m_color;
+    surface->SetName(name.IsEmpty() ? m_name : name);
+    surface->SetBrep(brep.release());
+    target->GetBlobs().Add(surface);
+    surface->AssignFaceIds();
+    surface->UpdateGeometry();
     return true;
 }

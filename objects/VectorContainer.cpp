@@ -286,8 +286,13 @@ void VectorContainer::CancelMove()
 Blob* VectorContainer::Clone()
 {
     auto copy = std::make_unique<VectorContainer>();
-    for (unsigned long i = 0; i < m_vectors->GetSize(); ++i)
-        copy->m_vectors->Add(m_vectors->GetAt(i)->Clone());
+    for (unsigned long i = 0; i < m_vectors->GetSize(); ++i) {
+        // A vector that could not be copied leaves no half copy of the group.
+        GVector* vector = m_vectors->GetAt(i)->Clone();
+        if (!vector)
+            return nullptr;
+        copy->m_vectors->Add(vector);
+    }
     CopyBaseTo(*copy);
     copy->SetName(GetName());
     copy->m_reportOptions->CopyFrom(*m_reportOptions);

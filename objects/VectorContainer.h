@@ -144,17 +144,45 @@ public:
     // Reflects every vector through the XY plane of the frame.
     void Mirror(const Transform& frame) override;
 
+private:
+    void ReadVersioned(CArchive& ar);
+    // The line arrow size factor of the job, or its default without one.
+    double ArrowSizeFactor() const;
+
+    // The fields in their order.
+    std::unique_ptr<ReportOptionsABDelta> m_reportOptions;
+
+public:
     // Display options (see VectorContainerDisplayOpt).
     int m_nRenderStyle = VectorContainerDisplayOpt::arrows;
     double m_dBlotchSize = 1.0;
     int m_bLegacyBlotches = 0;
+
+private:
+    std::unique_ptr<ColorObVX> m_colorScale;
+
+public:
     bool m_bShowColorBar = false;
     bool m_bShowPercentages = true;
     bool m_bShowFractions = true;
+
+private:
+    std::unique_ptr<VectorContainerGVectorArray> m_vectors;
+    Transform m_moveTransform;
+
+public:
     int m_nVectorWidth = 1;
     int m_bOutOfToleranceOnly = 0;
     int m_bProjectorArrowheads = 1;
     int m_bIndicateValues = 0;
+
+private:
+    // The state a move starts from.
+    std::vector<Vector> m_savedBases;
+    std::vector<Vector> m_savedVectors;
+    Transform m_savedMoveTransform;
+
+public:
     double m_dMagnification = 100.0;
     // Column headings of the group's report.
     CString m_beginLabel;
@@ -167,17 +195,6 @@ public:
     bool m_bAreaProfileResult = false;
 
 private:
-    void ReadVersioned(CArchive& ar);
-    // The line arrow size factor of the job, or its default without one.
-    double ArrowSizeFactor() const;
-
-    std::unique_ptr<ReportOptionsABDelta> m_reportOptions;
-    std::unique_ptr<ColorObVX> m_colorScale;
-    std::unique_ptr<VectorContainerGVectorArray> m_vectors;
-    Transform m_moveTransform;
-    // The state a move starts from.
-    std::vector<Vector> m_savedBases;
-    std::vector<Vector> m_savedVectors;
-    Transform m_savedMoveTransform;
+    // The colour scale a move starts from.
     std::unique_ptr<ColorObVX> m_savedColorScale;
 };

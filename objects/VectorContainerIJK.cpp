@@ -14,7 +14,7 @@
 
 namespace
 {
-// Lines longer than this are not of an IJK file.
+// A line longer than this is no line of an IJK file: it is skipped without being held whole.
 constexpr std::size_t kMaxIJKLine = 64 * 1024;
 
 bool ReadIJKNumber(const CString& text, double& value)
@@ -55,8 +55,9 @@ int VectorContainer::ParseIJKLine(CString& line, Vector& point, Vector& vector, 
 
 int VectorContainer::ImportIJK()
 {
-    // The file's coordinates are in the working frame of the job the operator imports into.
-    const CTDoc* document = GetCurrentDoc();
+    // The file's coordinates are in the working frame of the group's job; a group the import command
+    // has just made joins no collection before it is read, and is the current job's.
+    const CTDoc* document = GetDoc() ? GetDoc() : GetCurrentDoc();
     if (!document)
         return 0;
     CFileDialog dialog(TRUE, "ijk", "*.ijk", OFN_ENABLESIZING, "IJK Files (*.ijk)|*.ijk|All Files (*.*)|*.*||");
@@ -69,23 +70,24 @@ int VectorContainer::ImportIJK()
         AfxMessageBox(BKWLang.Get("Could not open IJK Data File!"), MB_OK);
         return 0;
     }
-    // The whole file is read before the group changes.
+    // The whole file is read before the group changes; each line by itself. A line's text ends at a
+    // NUL byte, as the number reading does.
     std::vector<std::unique_ptr<GVector>> read;
     std::string text;
-    bool damaged = false;
-    for (int c = 0; !damaged;) {
+    for (int c = 0;;) {
         text.clear();
-        bool any = false;
+        bool any = false, tooLong = false;
         while ((c = std::fgetc(file)) != EOF && c != '\n') {
             any = true;
-            if (c == '\0' || text.size() >= kMaxIJKLine) {
-                damaged = true;
-                break;
-            }
-            text += char(c);
+            if (text.size() >= kMaxIJKLine)
+                tooLong = true;
+            else
+                text += char(c);
         }
-        if (damaged || (!any && c == EOF))
+        if (!any && c == EOF)
             break;
+        if (tooLong)
+            continue;
         CString line(text.c_str());
         line.TrimRight();
         Vector point;
@@ -101,10 +103,11 @@ int VectorContainer::ImportIJK()
         document->FromWorkingRot(direction, worldDirection);
         read.push_back(std::make_unique<GVector>(name, world, worldDirection));
     }
-    damaged = damaged || std::ferror(file) != 0;
+    // A file that could not be read to its end imports nothing rather than a part reported as the whole.
+    const bool unread = std::ferror(file) != 0;
     std::fclose(file);
-    if (damaged) {
-        AfxMessageBox(BKWLang.Get("The IJK file is damaged; nothing was imported."), MB_OK | MB_ICONEXCLAMATION);
+    if (unread) {
+        AfxMessageBox(BKWLang.Get("Could not open IJK Data File!"), MB_OK);
         return 0;
     }
     for (auto& vector : read)

@@ -12,6 +12,8 @@
 #include "reports/ReportHelperPointCompare.h"
 #include "reports/ReportOptionsABDelta.h"
 
+#include <vector>
+
 namespace
 {
 constexpr COLORREF kYellow = 0x00FFFF;
@@ -31,13 +33,6 @@ WorkingVector InWorkingFrame(const CTDoc* doc, const GVector& vector)
     }
     return working;
 }
-
-CString NumberText(double value)
-{
-    CString text;
-    text.Format("%f", value);
-    return text;
-}
 } // namespace
 
 bool VectorContainer::PassesToleranceFilter(const GVector& vector) const
@@ -51,10 +46,11 @@ bool VectorContainer::WriteTextReport(ReportWord& report)
     const CTDoc* doc = GetDoc();
     const VectorContainerGVectorArray& list = GetVectors();
     ReportTable table;
-    table.Create(list.GetCount() + 1, 8);
-    const char* headings[] = {"Name", "X", "Y", "Z", "dx", "dy", "dz", "Mag."};
-    for (int column = 0; column < 8; ++column)
-        table.SetCell(0, column, BKWLang.Get(headings[column]));
+    table.Create(list.GetCount(), 8);
+    std::vector<CString> headings;
+    for (const char* heading : {"Name", "X", "Y", "Z", "dx", "dy", "dz", "Mag."})
+        headings.push_back(BKWLang.Get(heading));
+    table.SetHeaderList(headings);
     for (int i = 0; i < list.GetCount(); ++i) {
         const GVector& vector = *list.GetAt(i);
         if (!PassesToleranceFilter(vector))
@@ -63,9 +59,9 @@ bool VectorContainer::WriteTextReport(ReportWord& report)
         const double length = vector.m_direction == 0 ? -working.delta.Length() : working.delta.Length();
         const double values[] = {working.start.x, working.start.y, working.start.z,
                                  working.delta.x, working.delta.y, working.delta.z, length};
-        table.SetCell(i + 1, 0, vector.m_name);
+        table.SetCell(i, 0, vector.m_name);
         for (int k = 0; k < 7; ++k)
-            table.SetCell(i + 1, k + 1, NumberText(values[k]));
+            table.SetCell(i, k + 1, values[k]);
     }
     if (!report.AddTable(table)) {
         AfxMessageBox(BKWLang.Get("Problem creating Vector Group report."));

@@ -55,7 +55,7 @@ int SystemWithHookeJeeves::SolveHookeAndJeeves()
     bool converged = false;
     for (long round = 0; round < rounds && !converged; ++round) {
         if (StopNow)
-            return 0;
+            break;
         progress.Update(round, rounds);
         const std::vector<double> base = m_parameters;
         const double explored = Explore(sum);
@@ -81,6 +81,7 @@ int SystemWithHookeJeeves::SolveHookeAndJeeves()
         if (!Update(std::sqrt(sum / double(std::max<std::size_t>(m_residuals.size(), 1)))))
             break;
     }
+    // The residuals and what the system keeps of them are left at the parameters returned.
     SumRhs(1);
     return converged && !StopNow ? 1 : 0;
 }

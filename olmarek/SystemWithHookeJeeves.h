@@ -15,7 +15,7 @@ public:
     virtual ~SystemWithHookeJeeves();
     // Nonzero when the steps shrank to their end; 0 when StopNow, Update, the round limit (20 per
     // iteration of the limit) or residuals that cannot be evaluated ended it. The parameters hold the best
-    // point found.
+    // point found, and the last evaluation of the residuals is theirs.
     virtual int SolveHookeAndJeeves();
 
 private:

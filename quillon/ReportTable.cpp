@@ -52,6 +52,20 @@ bool ReportTable::SetCell(int row, int column, const CString& text)
     return true;
 }
 
+bool ReportTable::SetCell(int row, int column, double value)
+{
+    Cell* cell = At(row, column);
+    if (!cell)
+        return false;
+    *cell = Cell();
+    CString text;
+    text.Format("%f", value);
+    cell->text = text.str();
+    cell->number = true;
+    cell->value = value;
+    return true;
+}
+
 bool ReportTable::SetCell(int row, int column, const CString& imageFile, const CString& caption, int size)
 {
     Cell* cell = At(row, column);

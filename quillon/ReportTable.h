@@ -15,6 +15,8 @@ public:
         int pictureWidth = 0;
         int pictureHeight = 0;
         int pictureSize = 0; // percent of the column's width
+        bool number = false; // a double, shown as its text
+        double value = 0.0;
     };
 
     // The largest table made: more cells fail Create.
@@ -31,6 +33,8 @@ public:
     bool SetColumnWidthPercentage(int column, int percentage);
     // False for a cell outside the table.
     bool SetCell(int row, int column, const CString& text);
+    // A number, shown with six decimals; false for a cell outside the table.
+    bool SetCell(int row, int column, double value);
     // A PNG picture, size percent of the column wide, with the caption after it; false for a cell outside
     // the table or a file that is no readable PNG picture.
     bool SetCell(int row, int column, const CString& imageFile, const CString& caption, int size);

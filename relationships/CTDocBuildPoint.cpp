@@ -11,7 +11,7 @@
 
 int CTDoc::BuildPointWithInstrument(const InstrumentRef& instrument, const TargetRef& nominal,
                                     const MPPointName& output, const VectorTolerance* tolerance, const CString* page,
-                                    bool polar)
+                                    int option)
 {
     if (!GetDatabase().IsValidTargetRef(nominal))
         return MPResult::kFailure;
@@ -25,7 +25,7 @@ int CTDoc::BuildPointWithInstrument(const InstrumentRef& instrument, const Targe
         prompt.m_page = *page;
         prompt.m_hasPage = true;
     }
-    prompt.m_polar = polar;
+    prompt.m_polar = option != 0;
     prompt.DoModal();
     return prompt.m_result;
 }

@@ -58,11 +58,9 @@ void CloudsToObjectsRel::FillVectorGroup(VectorContainer& group)
     CTDoc* doc = GetDocument();
     if (!doc)
         return;
-    SurfProjOpts& options = GetProjectionOptions();
-    for (int output = 4; output < 7; ++output)
-        options.m_bOutput[output] = 0;
     const BlobRef reuse = group.GetRef();
-    doc->ProjectCloudsToObjects(GetClouds(), GetSubSampler(), GetObjects(), options, false, this, &reuse);
+    doc->ProjectCloudsToObjects(GetClouds(), GetSubSampler(), GetObjects(), AutomaticGroupOptions(), false, this,
+                                &reuse);
 }
 
 bool CloudsToObjectsRel::MakeVectorGroupNamed(const CString&, const CString& group, bool)
@@ -119,12 +117,13 @@ bool CloudsToObjectsRel::GetReportTable(GReportTable& table)
         table.AddTextCell(row, 0, BKWLang.Get("Number of Points"), 2);
         table.AddIntCell(row++, 2, values.GetSize(), valueSpan);
     }
+    // Left, left, right; the heading row centred.
     table.SetColumnAlignment(0, 0);
     table.SetColumnAlignment(1, 0);
-    table.SetColumnAlignment(2, 1);
+    table.SetColumnAlignment(2, 2);
     if (HasPointRows()) {
-        table.SetCellAlignment(0, 0, 2);
-        table.SetCellAlignment(0, 2, 2);
+        table.SetCellAlignment(0, 0, 1);
+        table.SetCellAlignment(0, 2, 1);
     }
     return true;
 }

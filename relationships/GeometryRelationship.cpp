@@ -270,7 +270,8 @@ void GeometryRelationship::FitPoints()
     type.m_dFirstStatistic = summary.m_maxAbs;
 
     Blob* measured = GetMeasuredObject();
-    if (!measured && type.GetObjectClass()) {
+    // A job without an active collection (one read without any) has nowhere to keep a measured object.
+    if (!measured && type.GetObjectClass() && database.IsValidCollection(database.GetActiveCollectionRef())) {
         Collection* active = database.GetActiveCollection();
         std::unique_ptr<Blob> made(static_cast<Blob*>(type.GetObjectClass()->CreateObject()));
         made->SetName(active->GetBlobs().MakeUniqueName(m_name + " Fit Obj: " + made->GetTypeNameTranslated(),

@@ -302,7 +302,7 @@ void GroupToGroupRel::FillVectorGroup(VectorContainer& group)
         CString line;
         line.Format("%s: %s - %s", BKWLang.Get("Group to Group").GetString(), a ? a->GetFullName().GetString() : "",
                     b ? b->GetFullName().GetString() : "");
-        group.GetNoteLines().Add(line);
+        group.GetHistory().AddEntry(line, LogEntry::eHistory);
     }
     for (int i = 0; i < GetPairCount(); ++i) {
         const PointToPointRel& pair = GetPair(i);

@@ -105,7 +105,10 @@ void CTDoc::QueryLineToLineAngle()
     CString title;
     title.Format("%s %s %s %s", Words("Angle between lines:").GetString(), first->GetName().GetString(),
                  Words("and").GetString(), second->GetName().GetString());
-    ReportQueryAngle(title, first->GetAxisDirection().AngleBetween(second->GetAxisDirection()));
+    Vector firstDirection, secondDirection;
+    first->GetAxisDirection(firstDirection);
+    second->GetAxisDirection(secondDirection);
+    ReportQueryAngle(title, firstDirection.AngleBetween(secondDirection));
 }
 
 void CTDoc::QueryLineToPlaneAngle(const double* nominal)

@@ -4,12 +4,10 @@
 //
 // Trimmed surfaces form one analysis shape, asked first with one closest-point search; the owner
 // of its answer is found from the face it hit. Mesh surfaces are merged, placed, into one mesh
-// asked next (each one by itself when the owner is asked for). Other objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
-// k-d tree, each with the radius within which its samples cover it. A query takes the nearest
-// sample's owner as a first answer, then checks exactly every object that a sample within reach of
-// that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which
-// no sampling covers. The answer is the one a scan of every object in list order gives.
+// asked next (each one by itself when the owner is asked for). Every other object and every point
+// is then measured, in list order, on every query.
 #include "document/database/BlobRef.h"
+#include "objects/TargetRef.h"
 #include "objects/CadFace.h"
 #include "objects/PolySurf.h"
 #include "olmarek/BKWObArray.h"
@@ -54,28 +52,29 @@ public:
     void Clear();
     void Scale(double factor);
     void SetObjects(CTDoc* doc, const BKWObArray<BlobRef>& objects);
-    // Sorts the objects, builds the surface shape over the trimmed surfaces, the merged mesh and the
-    // index. 1; 0 (and an empty index) when a reference does not resolve.
+    // Sorts the objects, builds the surface shape over the trimmed surfaces and the merged mesh. 1; 0
+    // (and an empty index) when a reference does not resolve.
     int Build();
 
     // 0 when nothing is indexed; otherwise 1, with the deviation kNothingFound and zero vectors when
-    // no object could project. The owner (when asked) is the entry of the objects list that
-    // answered, a TargetRef for a point; null when none did. At equal distances trimmed surfaces
-    // win over mesh surfaces, mesh surfaces over other objects, other objects over points, and
-    // earlier entries over later ones. hint carries the surface shape's search start from one query
-    // of a point to its next (IwShape::ClosestPoint); the answer does not depend on it. faces (when
-    // asked) receives the faces of the surface shape's answer, whichever kind wins. The edge flag is 1
-    // when the answer lies on an edge or corner of a trimmed or mesh surface.
+    // no object could project. faces (when asked) receives the faces of the surface shape's answer,
+    // whichever kind wins. The owner (when asked) is the cluster's copy of the entry that answered, a
+    // TargetRef for a point (with its point, which a copy into a BlobRef would cut off); null when
+    // none did. At equal distances trimmed surfaces win over mesh surfaces, mesh surfaces over other
+    // objects, other objects over points, and earlier entries over later ones. The edge flag is 1 when
+    // the answer lies on an edge or corner of a trimmed or mesh surface. hint carries the surface
+    // shape's search start from one query of a point to its next (IwShape::ClosestPoint), a speed
+    // help of the fits: the answer does not depend on it.
     int FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
-                    Vector& compensated, Vector& normal, double& deviation, int& edge,
-                    const BlobRef** owner = nullptr, int* hint = nullptr, FaceHitList* faces = nullptr) const;
+                    Vector& compensated, Vector& normal, double& deviation, int& edge, FaceHitList* faces = nullptr,
+                    const BlobRef** owner = nullptr, int* hint = nullptr) const;
     // FindNearest with its parameters in a block, the other outputs dropped; 0 without a query when
     // the cluster holds points only.
     int FindNearestBlock(const NearestQuery& query) const;
 
     // Whether FindNearest may be asked from several threads at a time, the job unchanged meanwhile:
     // when the objects are trimmed surfaces only.
-    bool FindsConcurrently() const { return m_meshSurfaces.empty() && m_otherObjects.empty() && m_points.empty(); }
+    bool FindsConcurrently() const { return !m_hasMeshSurfaces && !m_hasOtherObjects && !m_hasPoints; }
 
     void GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const;
     // The job's face that a face of FindNearest's answer names; no surface for one of no built shape.
@@ -87,19 +86,17 @@ public:
 
 private:
     struct Answer;
-    struct SampleIndex;
 
     void Sort();
     void BuildSurfaceShape();
     void BuildMergedMesh();
-    void Sample();
-    // The answer of the surface shape and the position in m_objects of the surface it hit.
+    // The answer of the surface shape and the position in the trimmed surfaces of the surface it hit.
     bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface, int* hint,
                          FaceHitList* faces) const;
     // The mesh's projection with the offset compensated and its edge flag.
     static bool ProjectOnMesh(PolySurf& mesh, const Vector& point, double offset, Answer& answer);
     // The answer of the merged mesh or, when the owner is wanted, of the nearest mesh surface (its
-    // position in m_objects in mesh).
+    // position in the mesh surfaces in mesh).
     bool MeasureMeshes(const Vector& point, double offset, bool wantOwner, Answer& answer, int& mesh) const;
     // The exact answer of one entry: object (kind 0) or point (kind 1), by its position in its list.
     bool Measure(int kind, int index, const Vector& point, double offset, Answer& answer) const;
@@ -108,22 +105,19 @@ private:
     double m_ownTolerance = 0.00001;
     double* m_tolerance = &m_ownTolerance;
     std::unique_ptr<SurfAnalysisShape> m_surfaceShape;
-    // Positions in m_objects of the trimmed surfaces, and of the surface of each model in the shape.
-    std::vector<int> m_trimmedSurfaces;
-    std::vector<int> m_shapeOwners;
-    // Positions in m_objects of the mesh surfaces, and their placed meshes merged into one.
-    std::vector<int> m_meshSurfaces;
+    // The placed meshes of the mesh surfaces merged into one.
     mutable PolySurf m_mergedMesh;
-    // Positions in m_objects of the other objects and of the points.
-    std::vector<int> m_otherObjects;
-    std::vector<int> m_points;
+    // Sorted from the objects, in list order.
+    BKWObArray<BlobRef> m_trimmedSurfaces;
+    BKWObArray<BlobRef> m_meshSurfaces;
+    BKWObArray<BlobRef> m_otherObjects;
+    BKWObArray<TargetRef> m_points;
     // Set by sorting when the list of the kind is not empty.
     int m_hasOtherObjects = 0;
     int m_hasTrimmedSurfaces = 0;
     int m_hasMeshSurfaces = 0;
     int m_hasPoints = 0;
-    // Other objects that no sampling covers: checked on every query.
-    std::vector<int> m_unbounded;
-    std::unique_ptr<SampleIndex> m_index;
     CTDoc* m_doc = nullptr;
+    // The position in the trimmed surfaces of each model in the surface shape, in the shape's order.
+    std::vector<int> m_shapeOwners;
 };

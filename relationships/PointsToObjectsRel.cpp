@@ -142,12 +142,18 @@ bool PointsToObjectsRel::BuildIndex()
 {
     if (m_indexBuilt)
         return true;
-    CTDoc* doc = GetDocument();
-    if (doc)
-        m_cluster.SetTolerance(doc->m_dSurfaceTolerance);
-    m_cluster.Clear();
-    m_cluster.SetObjects(doc, m_objects);
-    if (!m_cluster.Build()) {
+    // Whatever goes wrong while the index is made (memory, the kernel) leaves it empty and answers false.
+    try {
+        CTDoc* doc = GetDocument();
+        if (doc)
+            m_cluster.SetTolerance(doc->m_dSurfaceTolerance);
+        m_cluster.Clear();
+        m_cluster.SetObjects(doc, m_objects);
+        if (!m_cluster.Build()) {
+            m_cluster.Clear();
+            return false;
+        }
+    } catch (...) {
         m_cluster.Clear();
         return false;
     }
@@ -361,7 +367,7 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
         table.AddTextCell(row, 0, BKWLang.Get("Point Name"), 2);
         table.AddTextCell(row, 2, BKWLang.Get("Point Deviations"), 2);
         for (UINT column : {0u, 2u}) {
-            table.SetCellAlignment(row, column, 2);
+            table.SetCellAlignment(row, column, 1);
             table.SetCellBorders(row, column, 2);
         }
         ++row;
@@ -378,9 +384,10 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
             table.AddDoubleCell(row, 2, value, 2, m_resultTolerance.Check(value) != 0);
         }
     }
+    // Left, left, right.
     table.SetColumnAlignment(0, 0);
     table.SetColumnAlignment(1, 0);
-    table.SetColumnAlignment(2, 1);
+    table.SetColumnAlignment(2, 2);
     return true;
 }
 
@@ -405,33 +412,23 @@ void PointsToObjectsRel::ShowProperties()
     Update(true);
 }
 
-namespace
-{
-// The limits' dialog; true when it changed them.
-bool EditedLimits(Tolerance& limits)
-{
-    const Tolerance before(limits);
-    limits.EditDialog();
-    return !(limits == before);
-}
-} // namespace
-
+// Each limits dialog is followed by a re-evaluation, whatever the operator chose.
 void PointsToObjectsRel::EditTolerance()
 {
-    if (EditedLimits(m_resultTolerance))
-        Update(true);
+    m_resultTolerance.EditDialog();
+    Update(true);
 }
 
 void PointsToObjectsRel::EditFitConstraints()
 {
-    if (EditedLimits(m_constraint))
-        Update(true);
+    m_constraint.EditDialog();
+    Update(true);
 }
 
 void PointsToObjectsRel::EditOutlierRejection()
 {
-    if (EditedLimits(m_rejector))
-        Update(true);
+    m_rejector.EditDialog();
+    Update(true);
 }
 
 void PointsToObjectsRel::ToggleHighlight()
@@ -623,7 +620,8 @@ void PointsToObjectsRel::OnObjectChanged(const BlobRef& changed)
         }
     }
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
-        if (*m_objects.GetAt(i) == changed && !dynamic_cast<const TargetRef*>(m_objects.GetAt(i))) {
+        // A point entry equals the group it lies in.
+        if (BlobRef(*m_objects.GetAt(i)) == changed) {
             InvalidateIndex();
             return;
         }

@@ -107,6 +107,11 @@ public:
     bool HasSummaryRows() const { return m_summaryRows != 0; }
     bool HasPointRows() const { return m_pointRows != 0; }
 
+    // The projection options for the automatic vector group: the one vector output of the indicator
+    // style (the first vector output chosen, else the options' default second), nothing else; the
+    // relationship's own options stay as they are.
+    SurfProjOpts AutomaticGroupOptions() const;
+
 private:
     // Each reference of the three lists through the function; a reference it reports as lost is
     // removed. True when an object reference was removed.

@@ -25,6 +25,21 @@ void PointsToObjectsRel::SetLegendRange(VectorContainer& group) const
     group.RebuildColorValues();
 }
 
+SurfProjOpts PointsToObjectsRel::AutomaticGroupOptions() const
+{
+    SurfProjOpts options = m_projectionOptions;
+    int style = 1; // the options' own default
+    for (int output = 0; output < 4; ++output) {
+        if (options.m_bOutput[output]) {
+            style = output;
+            break;
+        }
+    }
+    for (int output = 0; output < 7; ++output)
+        options.m_bOutput[output] = output == style ? 1 : 0;
+    return options;
+}
+
 void PointsToObjectsRel::FillVectorGroup(VectorContainer& group)
 {
     CTDoc* doc = GetDocument();
@@ -32,11 +47,10 @@ void PointsToObjectsRel::FillVectorGroup(VectorContainer& group)
         return;
     BKWObArray<TargetRef> points;
     GatherPoints(points);
-    SwitchOffPointOutputs();
     const Collection* collection = doc->GetDatabase().GetCollection(group.GetRef());
     BKWObArray<BlobRef> reuse;
     reuse.Add(group.GetRef());
-    doc->ProjectPointsToObjects(points, m_objects, m_projectionOptions, false,
+    doc->ProjectPointsToObjects(points, m_objects, AutomaticGroupOptions(), false,
                                 collection ? collection->GetName() : CString(), &reuse, nullptr, this);
     SetLegendRange(group);
 }

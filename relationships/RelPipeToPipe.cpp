@@ -205,8 +205,6 @@ bool RelPipeToPipe::ProposeCut()
                               settings.m_lengthPerturbation, settings.m_lengthPerturbation,
                               settings.m_lengthPerturbation};
     system.SolveHookeAndJeeves();
-    // The search's last evaluation may be a rejected trial: evaluate once more where it stopped.
-    system.SumRhs(1);
 
     const Transform plane = system.GetPlane();
     if (system.IsFirstFeasible()) {

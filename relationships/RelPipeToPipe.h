@@ -55,6 +55,11 @@ public:
     const Ray& GetFirstAxis() const { return m_firstAxis; }
     const Ray& GetSecondAxis() const { return m_secondAxis; }
 
+private:
+    std::unique_ptr<PipeSegment> m_firstSegment;
+    std::unique_ptr<PipeSegment> m_secondSegment;
+
+public:
     double m_outOfMaterialWeight = 10.0;
     double m_outOfMaterialOffset = 1.0;
     double m_axisOffsetWeight = 2.0;
@@ -62,8 +67,6 @@ public:
     double m_centrePullWeight = 0.1;
 
 private:
-    std::unique_ptr<PipeSegment> m_firstSegment;
-    std::unique_ptr<PipeSegment> m_secondSegment;
     Ray m_firstAxis;
     Ray m_secondAxis;
     Transform m_firstPlacement;

@@ -27,17 +27,16 @@ void VectorConstraint::Serialize(CArchive& ar)
     magnitude.Serialize(ar);
 }
 
-bool VectorConstraint::Edit()
+void VectorConstraint::Edit()
 {
     DVectorConstraints dialog;
     Constraint* members[4] = {&x, &y, &z, &magnitude};
     for (int i = 0; i < 4; ++i)
         dialog.m_rows[i].Load(*members[i]);
     if (!DlgFontCode::PreModalWithFont(&dialog, DVectorConstraints::IDD) || dialog.DoModal() != IDOK)
-        return false;
+        return;
     for (int i = 0; i < 4; ++i)
         dialog.m_rows[i].Store(*members[i]);
-    return true;
 }
 
 int VectorConstraint::CountActive() const

@@ -21,8 +21,8 @@ public:
     // Version byte 0 (read and not used), then the x, y, z and magnitude constraints.
     void Serialize(CArchive& ar) override;
 
-    // The "Vector Constraints" dialog on the eight limits and switches; false on Cancel.
-    virtual bool Edit();
+    // The "Vector Constraints" dialog on the eight limits and switches; Cancel changes nothing.
+    virtual void Edit();
     // The number of members with at least one limit switched on.
     virtual int CountActive() const;
 

@@ -3425,8 +3425,9 @@ inline constexpr UINT IDC_PAINT_CYCLE_RATE = 4308;
 inline constexpr UINT IDC_PAINT_CLEAR_LAST = 170;
 inline constexpr UINT IDC_PAINT_CLEAR_ALL = 169;
 inline constexpr UINT IDC_PAINT_APPLY = 171;
-// "Translate Objects using Instrument Updates": objects carried along with an instrument's live updates.
-inline constexpr UINT IDD_SLAVE_OBJECTS_TO_INSTRUMENT = 439;
+// "Translate Objects using Instrument Updates": objects carried along with an instrument's live updates
+// (a template number of its own: 439 is the paraboloid dialog's).
+inline constexpr UINT IDD_SLAVE_OBJECTS_TO_INSTRUMENT = 30439;
 inline constexpr UINT IDC_SLAVE_OBJECTS_INSTRUMENT = 5154;
 inline constexpr UINT IDC_SLAVE_OBJECTS_COUNT = 5164;
 inline constexpr UINT IDC_SLAVE_OBJECTS_MOTION = 4587;
@@ -3983,7 +3984,7 @@ inline constexpr UINT IDC_ONE_D_PREVIEW = 17454;
 // ---- Cylinder, cone and paraboloid property dialogs ----
 inline constexpr UINT IDD_CYLINDER = 257;
 inline constexpr UINT IDD_CONE = 244;
-inline constexpr UINT IDD_PARABOLOID = 30439; // 439 is IDD_SLAVE_OBJECTS_TO_INSTRUMENT
+inline constexpr UINT IDD_PARABOLOID = 439;
 inline constexpr UINT IDC_CYL_NAME = 4311;
 inline constexpr UINT IDC_CYL_DIAMETER = 4308;
 inline constexpr UINT IDC_CYL_LENGTH = 4324;

@@ -34,8 +34,7 @@ bool CollectNearestFaces(const ObjectCluster& cluster, const Vector& point, std:
     const double offset = 0.0;
     int edge = 0;
     FaceHitList faces;
-    if (!cluster.FindNearest(point, &offset, closest, surfaceSide, compensated, normal, deviation, edge, nullptr,
-                             nullptr, &faces) ||
+    if (!cluster.FindNearest(point, &offset, closest, surfaceSide, compensated, normal, deviation, edge, &faces) ||
         deviation >= ObjectCluster::kNothingFound)
         return false;
     for (const FaceHit& hit : faces) {

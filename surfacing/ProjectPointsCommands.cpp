@@ -95,7 +95,7 @@ void CTDoc::ProjectPointsToClosestObject()
             int edge = 0;
             const BlobRef* owner = nullptr;
             cluster.FindNearest(*points[i]->GetPosition(), &offset, closest, offsetSurface, compensated, normal,
-                                deviation, edge, &owner);
+                                deviation, edge, nullptr, &owner);
             if (owner)
                 projected[i] = offsetSurface;
         });

@@ -43,7 +43,7 @@ bool QueryProjection(const ObjectCluster& cluster, double offset, ProjectionResu
 {
     const BlobRef* owner = nullptr;
     cluster.FindNearest(result.measured, &offset, result.object, result.offsetSurface, result.probe, result.normal,
-                        result.deviation, result.edge, &owner);
+                        result.deviation, result.edge, nullptr, &owner);
     return owner != nullptr;
 }
 

@@ -25,11 +25,20 @@ bool ConeFit::Solve(const PointSet& set, CString& reason)
     }
     std::vector<ConeModel::State> starts;
     ConeModel::State state;
-    if (m_guess && IsRefitting()) {
+    GFCone start;
+    const bool refit = IsRefitting() && (m_guess || m_angle > 0.0);
+    if (m_guess) {
+        start = *m_guess;
+    } else {
+        start.apex = m_placement.GetTranslation();
+        start.axis = m_placement.GetZAxis();
+        start.halfAngle = m_angle / 2.0 * DTR;
+    }
+    if (refit) {
         // The model's axis points the way the radius shrinks: from the opening to the apex.
-        state.axis = -ToVec3(m_guess->axis).normalized();
-        state.phi = m_guess->halfAngle;
-        const Vec3 apex = set.FromWorld(ToVec3(m_guess->apex));
+        state.axis = -ToVec3(start.axis).normalized();
+        state.phi = start.halfAngle;
+        const Vec3 apex = set.FromWorld(ToVec3(start.apex));
         const double apexHeight = apex.dot(state.axis);
         state.point = apex - apexHeight * state.axis;
         state.s = apexHeight * std::sin(state.phi);
@@ -72,6 +81,9 @@ bool ConeFit::Solve(const PointSet& set, CString& reason)
     shape->halfAngle = state.phi;
     for (const Vec3& p : set.p)
         shape->length = std::max(shape->length, (apex - p).dot(state.axis) * set.scale);
+    PlaceKeepingX(m_placement, shape->apex, shape->axis);
+    m_angle = 2.0 * shape->halfAngle * RTD;
+    m_length = shape->length;
     m_shape = std::move(shape);
     return true;
 }

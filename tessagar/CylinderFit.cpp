@@ -24,11 +24,21 @@ bool CylinderFit::Solve(const PointSet& set, CString& reason)
     }
     std::vector<CylinderModel::State> starts;
     CylinderModel::State state;
+    // The refitted cylinder's axis, the way a refit keeps it.
+    Vec3 startAxis = Vec3::Zero();
     if (m_guess && IsRefitting()) {
-        state.axis = ToVec3(m_guess->second - m_guess->first).normalized();
+        startAxis = ToVec3(m_guess->second - m_guess->first).normalized();
+        state.axis = startAxis;
         state.point = set.FromWorld(ToVec3(m_guess->first));
         state.point -= state.point.dot(state.axis) * state.axis;
         state.radius = m_guess->radius / set.scale;
+        starts.push_back(state);
+    } else if (IsRefitting() && m_radius > 0.0) {
+        startAxis = ToVec3(m_placement.GetZAxis()).normalized();
+        state.axis = startAxis;
+        state.point = set.FromWorld(ToVec3(m_placement.GetTranslation()));
+        state.point -= state.point.dot(state.axis) * state.axis;
+        state.radius = m_radius / set.scale;
         starts.push_back(state);
     }
     for (int k = 0; k < 3; ++k)
@@ -49,8 +59,8 @@ bool CylinderFit::Solve(const PointSet& set, CString& reason)
         return false;
     }
     Vec3 axis = state.axis;
-    if (m_guess && IsRefitting())
-        axis *= axis.dot(ToVec3(m_guess->second - m_guess->first)) < 0.0 ? -1.0 : 1.0;
+    if (startAxis.squaredNorm() > 0.0)
+        axis *= axis.dot(startAxis) < 0.0 ? -1.0 : 1.0;
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (const Vec3& p : set.p) {
         low = std::min(low, (p - state.point).dot(axis));
@@ -60,6 +70,9 @@ bool CylinderFit::Solve(const PointSet& set, CString& reason)
     shape->first = ToVector(set.ToWorld(state.point + low * axis));
     shape->second = ToVector(set.ToWorld(state.point + high * axis));
     shape->radius = state.radius * set.scale;
+    PlaceKeepingX(m_placement, shape->first, ToVector(axis));
+    m_radius = shape->radius;
+    m_length = shape->first.Distance(shape->second);
     m_shape = std::move(shape);
     return true;
 }

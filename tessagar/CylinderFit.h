@@ -10,6 +10,12 @@ public:
     CylinderFit();
     // 1: the offsets lie outside the cylinder, as a probe touching a shaft; 0: inside, as in a bore.
     int m_bOutsideOffsets = 1;
+    // The cylinder being refitted, a refit's start: its placement (origin the base point, Z the axis)
+    // and radius. After a fit, the fitted cylinder's, with its length: the origin at the first end of
+    // the points along the axis, the X axis the start's laid perpendicular to the fitted axis.
+    Transform m_placement;
+    double m_radius = 0.0;
+    double m_length = 0.0;
     int GetMinPoints() const override { return 5; }
     CString GetShapeName() const override { return "Cylinder"; }
     bool Project(const Vector& point, Vector& foot, Vector& normal) const override;

@@ -66,6 +66,16 @@ Vector GeomFit::Orient(const Vector& normal, const Vector& at) const
     return normal;
 }
 
+void GeomFit::PlaceKeepingX(Transform& placement, const Vector& origin, Vector z)
+{
+    Vector x = placement.GetXAxis();
+    z.Normalize();
+    placement.Set(origin, z);
+    x -= z * x.Dot(z);
+    if (x.Length() > 1e-9 && x.Normalize())
+        placement.SetAxes(x, z.Cross(x), z);
+}
+
 bool GeomFit::IsOutOfTolerance(int i) const
 {
     return m_fitted && m_tolerance >= 0.0 && std::fabs(Residuals()[size_t(i)] * display_DistUnitFactor) > m_tolerance;

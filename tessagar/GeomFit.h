@@ -128,6 +128,9 @@ protected:
     CString FormatLength(const char* label, double length) const;
     // Turns a normal towards the positive-side point (about the reference position).
     Vector Orient(const Vector& normal, const Vector& at) const;
+    // Moves the placement to the origin with its Z axis along z and its own X axis laid perpendicular
+    // to it, or the axis Transform::Set chooses when that X axis is along z.
+    static void PlaceKeepingX(Transform& placement, const Vector& origin, Vector z);
     int MaxIterations() const;
     void SetIterations(int iterations) { m_iterations = iterations; }
     // Watches the running Solve: hand it to the solver, which stops when it says so.

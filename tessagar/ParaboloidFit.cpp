@@ -24,10 +24,18 @@ bool ParaboloidFit::Solve(const PointSet& set, CString& reason)
     }
     std::vector<ParaboloidModel::State> starts;
     ParaboloidModel::State state;
-    if (m_guess && IsRefitting() && m_guess->focalLength > 0.0) {
-        state.point = set.FromWorld(ToVec3(m_guess->vertex));
-        state.axis = ToVec3(m_guess->axis).normalized();
-        state.k = set.scale / (4.0 * m_guess->focalLength);
+    GFParaboloid start;
+    if (m_guess) {
+        start = *m_guess;
+    } else if (m_parameter > 0.0) {
+        start.axis = m_placement.GetZAxis();
+        start.focalLength = m_parameter / 4.0;
+        start.vertex = m_placement.GetTranslation() - start.axis * start.focalLength;
+    }
+    if (IsRefitting() && start.focalLength > 0.0) {
+        state.point = set.FromWorld(ToVec3(start.vertex));
+        state.axis = ToVec3(start.axis).normalized();
+        state.k = set.scale / (4.0 * start.focalLength);
         starts.push_back(state);
     }
     for (int k = 0; k < 3; ++k)
@@ -53,6 +61,9 @@ bool ParaboloidFit::Solve(const PointSet& set, CString& reason)
     shape->focalLength = set.scale / (4.0 * state.k);
     for (const Vec3& p : set.p)
         shape->depth = std::max(shape->depth, (p - state.point).dot(state.axis) * set.scale);
+    PlaceKeepingX(m_placement, shape->vertex + shape->axis * shape->focalLength, shape->axis);
+    m_parameter = 4.0 * shape->focalLength;
+    m_length = shape->depth;
     m_shape = std::move(shape);
     return true;
 }

@@ -116,6 +116,8 @@ bool PlaneFit::Solve(const PointSet& set, CString& reason)
     Vec3 start = set.axes.col(2);
     if (m_guess && IsRefitting())
         start *= start.dot(ToVec3(m_guess->normal)) < 0.0 ? -1.0 : 1.0;
+    else if (IsRefitting())
+        start *= start.dot(ToVec3(m_placement.GetZAxis())) < 0.0 ? -1.0 : 1.0;
     else
         start = ToVec3(Orient(ToVector(start), ToVector(set.centre)));
     PlaneModel::State state{start, 0.0};
@@ -132,6 +134,16 @@ bool PlaneFit::Solve(const PointSet& set, CString& reason)
     auto shape = std::make_unique<GFPlane>();
     shape->point = ToVector(set.ToWorld(state.normal * state.d));
     shape->normal = ToVector(state.normal);
+    const Vector z = shape->normal;
+    const Vector startX = m_placement.GetXAxis();
+    m_placement.Set(shape->point, z);
+    for (Vector x : {startX, Vector(0, 1, 0)}) {
+        x -= z * x.Dot(z);
+        if (x.Length() > 1e-6 && x.Normalize()) {
+            m_placement.SetAxes(x, z.Cross(x), z);
+            break;
+        }
+    }
     m_shape = std::move(shape);
     return true;
 }
@@ -156,19 +168,7 @@ bool PlaneFit::Project(const Vector& point, Vector& foot, Vector& normal) const
 
 Transform PlaneFit::GetPlacement() const
 {
-    Transform placement;
-    if (!m_shape)
-        return placement;
-    const Vector z = m_shape->normal;
-    for (Vector x : {Vector(1, 0, 0), Vector(0, 1, 0)}) {
-        x -= z * x.Dot(z);
-        if (x.Length() > 1e-6 && x.Normalize()) {
-            placement.Set(m_shape->point, z);
-            placement.SetAxes(x, z.Cross(x), z);
-            break;
-        }
-    }
-    return placement;
+    return m_shape ? m_placement : Transform();
 }
 
 void PlaneFit::GetBoundingPoints(VectorArray& points, bool exteriorOnly) const

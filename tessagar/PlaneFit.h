@@ -10,11 +10,15 @@ public:
     PlaneFit();
     // Set: points spread too little across their line to fix the plane's tilt well are refused.
     int m_bRequireSpread = 0;
+    // The placement of the plane being refitted: a refit keeps its normal's sense and lays its X axis
+    // into the fitted plane. After a fit, the fitted plane's placement (GetPlacement).
+    Transform m_placement;
     int GetMinPoints() const override { return 3; }
     CString GetShapeName() const override { return "Plane"; }
     bool Project(const Vector& point, Vector& foot, Vector& normal) const override;
     // The fitted plane's frame: its origin on the plane at the points' centre, Z along the normal and X
-    // along the world X axis laid into the plane (the world Y axis when X is the normal).
+    // along the start placement's X axis laid into the plane (the world X axis without a start; the
+    // world Y axis when that X is the normal). Identity before a fit.
     Transform GetPlacement() const;
     // The convex outline of the used points in that frame (z dropped), counter-clockwise seen from +Z.
     // With `exteriorOnly` the points lying on an outline edge between two corners are left out. Empty

@@ -11,6 +11,7 @@
 #include "kernel/HwCadReaders.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
@@ -181,6 +182,40 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     // The cylinder: its side and two caps.
     const double pi = std::numbers::pi;
     EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
+}
+
+// The IGES entity types of a file's directory, one per entity (the first of its two directory lines).
+std::multiset<int> IgesEntityTypes(const std::string& path)
+{
+    std::multiset<int> types;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (line.size() >= 80 && line[72] == 'D' && std::stoi(line.substr(73, 7)) % 2 == 1)
+            types.insert(std::stoi(line.substr(0, 8)));
+    }
+    return types;
+}
+
+// A line and each vector of a group are the kernel's line segments: the file holds them as lines
+// (IGES entity 110), not as B-spline curves (126).
+TEST_F(CadExport, LinesAndVectorsAreWrittenAsLineEntities)
+{
+    BKWObArray<BlobRef> segments;
+    for (unsigned long i = 0; i < refs.GetSize(); ++i) {
+        const CString name = doc.GetDatabase().GetBlob(refs[i])->GetName();
+        if (name == "L1" || name == "VG")
+            segments.Add(refs[i]);
+    }
+    ASSERT_EQ(segments.GetSize(), 2u);
+    const std::string path = folder / "segments.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(segments, path.c_str(), failure)) << failure.GetString();
+    const std::multiset<int> types = IgesEntityTypes(path);
+    EXPECT_EQ(types.count(110), 2u);
+    EXPECT_EQ(types.count(126), 0u);
+    sample::ReadBack read = Read(path, true);
+    EXPECT_LT(Distance(read.entities["L1"].a, Working(0, 0, 1)), 1e-9);
+    EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
+    EXPECT_LT(Distance(read.entities["V1"].b, Working(1, 1, 3)), 1e-9);
 }
 
 // A frame is written as its origin and axes in the working frame, carrying its name and its colour.
@@ -624,6 +659,11 @@ TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
         ASSERT_EQ(1u, read.entities.count(surface.name));
         EXPECT_NEAR(surface.area, read.entities[surface.name].area, 1e-6 * surface.area);
     }
+    // The tube of negative length, given to the kernel as the length plus the margins, would have a
+    // height below zero: no patch, "Error generating surface", and no DOWN in the file.
+    std::unique_ptr<IwConePatch> asGiven;
+    EXPECT_NE(IW_SUCCESS, IwConePatch::CreateCanonical(IwAxis2Placement({0, 0, margin}, {1, 0, 0}, {0, 1, 0}), 5, 5,
+                                                       down->m_length + 2 * margin, 0.0, 360.0, asGiven));
     // Like the points and frames of the same file, the shapes lie in the working frame: each box is
     // centred on the shape's own centre there.
     const struct

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -323,13 +324,60 @@ TEST_F(PointFileImports, IjkFileBecomesAVectorGroupInTheWorkingFrame)
         EXPECT_LT((working * expected[i].base - vector.m_base).Length(), 1e-9);
         EXPECT_LT((working.MultiplyRot(expected[i].direction) - vector.m_vector).Length(), 1e-9);
     }
-    // Cancelling or a damaged file adds no group.
+    // Cancelling adds no group.
     ui.AnswerFile(std::vector<CString>{});
     doc.ImportIJKFile();
-    ui.AnswerFile(CString(Write("bad.ijk", "GOTO/1,2,3,0,0,1\n" + std::string(1, '\0')).c_str()));
-    ui.AnswerMessageBox(IDOK, "The IJK file is damaged; nothing was imported.");
-    doc.ImportIJKFile();
     EXPECT_EQ(before + 1, ObjectCount());
+}
+
+// Each line is read by itself: a NUL byte ends its text as it ends the reading of its numbers, a line
+// too long for any IJK line is skipped like any line of neither form, and the lines around them count.
+// A number that is not finite skips its line: such a vector would make the group's figures infinite.
+TEST_F(PointFileImports, IjkLinesAreReadOneByOne)
+{
+    std::string text = "A,1,2,3,0,0,1";
+    text += '\0';
+    text += "tail\n";
+    text += "L," + std::string(70000, '7') + ",2,3,0,0,1\n";
+    text += "N,inf,2,3,0,0,1\n";
+    text += ",4,5,6,1,0,0\n";
+    ui.AnswerFile(CString(Write("odd.ijk", text).c_str()));
+    const int before = ObjectCount();
+    doc.ImportIJKFile();
+    ASSERT_EQ(before + 1, ObjectCount());
+    auto* group =
+        dynamic_cast<VectorContainer*>(Blobs().BKWObArray<Blob>::GetAt(static_cast<unsigned long>(ObjectCount() - 1)));
+    ASSERT_TRUE(group);
+    ASSERT_EQ(2u, group->GetVectors().GetSize());
+    EXPECT_EQ("A", group->GetVectors().GetAt(0ul)->m_name);
+    EXPECT_LT((working * Vector(1, 2, 3) - group->GetVectors().GetAt(0ul)->m_base).Length(), 1e-9);
+    EXPECT_EQ("P1", group->GetVectors().GetAt(1ul)->m_name);
+    EXPECT_LT((working * Vector(4, 5, 6) - group->GetVectors().GetAt(1ul)->m_base).Length(), 1e-9);
+    EXPECT_TRUE(std::isfinite(group->GetValueAverage()));
+
+    // The infinite vector taken in as the line gives it: the group's average is no number any more.
+    VectorContainer taken(&doc);
+    taken.AddVector(new GVector("A", Vector(1, 2, 3), Vector(0, 0, 1)));
+    taken.AddVector(new GVector("N", Vector(HUGE_VAL, 2, 3), Vector(0, 0, HUGE_VAL)));
+    EXPECT_FALSE(std::isfinite(taken.GetValueAverage()));
+}
+
+// The file is read in the working frame of the group's own job, whichever job is current.
+TEST_F(PointFileImports, IjkVectorsTakeTheWorkingFrameOfTheGroupsJob)
+{
+    auto* group = new VectorContainer(&doc);
+    Blobs().Add(group);
+    CTDoc other;
+    ASSERT_TRUE(other.OnNewDocument());
+    {
+        MainWindowOnDocument otherIsCurrent{app, other};
+        ASSERT_EQ(GetCurrentDoc(), &other);
+        ui.AnswerFile(CString(Write("own.ijk", "A,1,2,3,0,0,1\n").c_str()));
+        EXPECT_EQ(1, group->ImportIJK());
+    }
+    ASSERT_EQ(1u, group->GetVectors().GetSize());
+    EXPECT_LT((working * Vector(1, 2, 3) - group->GetVectors().GetAt(0ul)->m_base).Length(), 1e-9);
+    EXPECT_LT((working.MultiplyRot(Vector(0, 0, 1)) - group->GetVectors().GetAt(0ul)->m_vector).Length(), 1e-9);
 }
 // The point group's tree command writes every point of the group, Cartesian preset.
 TEST_F(PointFileImports, GroupTreeExportWritesEveryPoint)

@@ -230,7 +230,7 @@ void CTDoc::ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects)
     note.Format(BKWLang.Get("From average of %d object frames").GetString(), count);
     notes.Add(note);
     const BlobRef added = AddNumberedFrame(transforms.Average(), 0, &notes);
-    Blob* frame = GetDatabase().GetBlob(added);
+    Blob* frame = GetDatabase().IsValidBlobRef(added) ? GetDatabase().GetBlob(added) : nullptr;
     if (!frame)
         return;
     CString first;

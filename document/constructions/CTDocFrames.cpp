@@ -184,6 +184,12 @@ bool FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openP
 
 BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes)
 {
+    // A job read from a file may have no collection to take the frame: nothing is made.
+    if (!m_pCollections->IsValidCollection(m_pCollections->GetActiveCollectionRef())) {
+        BlobRef none;
+        none.Invalidate();
+        return none;
+    }
     auto created = std::make_unique<Frame>();
     Frame& frame = *created;
     frame.GetColor() = m_pWorkingColor->GetNewObjectColor();

@@ -167,6 +167,8 @@ void CTDoc::FrameOnObject()
     const BlobRef added = AddNumberedFrame(placement, 0, nullptr);
     CString text;
     text.Format("%s \"%s\"", BKWLang.Get("Constructed On Object"), object->GetFullName());
+    if (!m_pCollections->IsValidBlobRef(added))
+        return; // no collection took the frame
     Blob* frame = m_pCollections->GetBlob(added);
     frame->GetHistory().AddEntry(text, LogEntry::eHistory);
     CString entry;
@@ -210,6 +212,8 @@ void CTDoc::FrameOnInstrument(int mode)
             AddNamedFrame(link, links[i], name);
         }
     }
+    if (!m_pCollections->IsValidBlobRef(added))
+        return; // no collection took the frame
     Blob* frame = m_pCollections->GetBlob(added);
     frame->GetHistory().AddEntry(text, LogEntry::eHistory);
     CString entry;

@@ -91,8 +91,11 @@ void MutualPerpendicularOfPickedLines(CTDoc& doc)
     Line* second = PickedObject<Line>(doc, 1);
     if (!first || !second)
         return;
-    const Ray firstRay(first->GetTransform().GetTranslation(), first->GetAxisDirection());
-    const Ray secondRay(second->GetTransform().GetTranslation(), second->GetAxisDirection());
+    Vector firstDirection, secondDirection;
+    first->GetAxisDirection(firstDirection);
+    second->GetAxisDirection(secondDirection);
+    const Ray firstRay(first->GetTransform().GetTranslation(), firstDirection);
+    const Ray secondRay(second->GetTransform().GetTranslation(), secondDirection);
     Vector onFirst = firstRay.GetOrigin(), onSecond;
     if (!firstRay.RayCompare(secondRay, onFirst, onSecond))
         onSecond = second->GetFootPoint(onFirst);
@@ -273,7 +276,9 @@ bool CTDoc::CreateParallelLine(const CString& name, const Line& line, const Targ
         return false;
     const Vector start = *target->GetPosition();
     auto parallel = std::make_unique<Line>();
-    parallel->SetFromPoints(start, start + line.GetAxisDirection() * line.GetLength());
+    Vector direction;
+    line.GetAxisDirection(direction);
+    parallel->SetFromPoints(start, start + direction * line.GetLength());
     parallel->SetArrowDrawn(true);
     parallel->GetColor() = m_pWorkingColor->GetNewObjectColor();
     CollectionBlobs& active = collection->GetBlobs();
@@ -294,7 +299,9 @@ void CTDoc::MakeLinePointToLine()
     Line* line = line_constructions::PickedObject<Line>(*this, 1);
     if (!line || !line_constructions::PickedPosition(*this, 0, point))
         return;
-    line_constructions::AddShownLine(*this, point, point + line->GetOffsetToLine(point));
+    Vector offset;
+    line->GetOffsetToLine(point, offset);
+    line_constructions::AddShownLine(*this, point, point + offset);
 }
 
 void CTDoc::MakeCrossProductLine(const BlobRef& first, const BlobRef& second)

@@ -108,7 +108,8 @@ bool CTDoc::IntersectTwoLines(const Line& first, const Line& second, Vector& poi
     Vector begin, end, otherBegin, otherEnd;
     first.GetEndPoints(begin, end);
     second.GetEndPoints(otherBegin, otherEnd);
-    const Vector direction = second.GetAxisDirection();
+    Vector direction;
+    second.GetAxisDirection(direction);
     const Vector foot = otherBegin + direction * Vector::DistanceAlongAxisToPoint(otherBegin, direction, begin);
     point.SetMid(begin, foot);
     return true;
@@ -128,8 +129,11 @@ void CTDoc::PointFromLineAndPlane()
 
 bool CTDoc::ClosestApproachMidpoint(const Line& first, const Line& second, Vector& point) const
 {
-    const Ray firstRay(first.GetTransform().GetTranslation(), first.GetAxisDirection());
-    const Ray secondRay(second.GetTransform().GetTranslation(), second.GetAxisDirection());
+    Vector firstDirection, secondDirection;
+    first.GetAxisDirection(firstDirection);
+    second.GetAxisDirection(secondDirection);
+    const Ray firstRay(first.GetTransform().GetTranslation(), firstDirection);
+    const Ray secondRay(second.GetTransform().GetTranslation(), secondDirection);
     if (firstRay.RayCompare(secondRay, point))
         return true;
     // Parallel lines: every point of one is as close to the other.

@@ -109,8 +109,11 @@ void CTDoc::PointAtSphereCenter()
 
 void CTDoc::PointAtLineMidpoint()
 {
-    if (Line* line = points_from_objects::PickedObject<Line>(*this, 0))
-        PromptNewPoint(line->GetMidPoint(), nullptr);
+    if (Line* line = points_from_objects::PickedObject<Line>(*this, 0)) {
+        Vector middle;
+        line->GetMidPoint(middle);
+        PromptNewPoint(middle, nullptr);
+    }
 }
 
 // The mean of the picked points, offered once the mode has ended.

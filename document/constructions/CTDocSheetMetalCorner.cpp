@@ -84,9 +84,11 @@ int CTDoc::MakeSheetMetalCornerFrame(Plane& plane, Line& first, Line& second, do
         BKWLang.ShowMessage("The lines, projected onto the plane, do not meet at a corner.");
         return 0;
     }
-    const Vector firstDirection = firstOnPlane.GetAxisDirection();
+    Vector firstDirection, secondDirection;
+    firstOnPlane.GetAxisDirection(firstDirection);
+    secondOnPlane.GetAxisDirection(secondDirection);
     FramesByPointsAndVectors construction;
-    construction.m_anchorPoint = corner + firstDirection * probeOffset + secondOnPlane.GetAxisDirection() * probeOffset;
+    construction.m_anchorPoint = corner + firstDirection * probeOffset + secondDirection * probeOffset;
     construction.m_anchorValues = Vector(0, 0, 0);
     construction.m_primaryDirection = normal;
     construction.m_secondaryDirection = firstDirection;
@@ -112,7 +114,10 @@ int CTDoc::IntersectLines(const Line& first, const Line& second, Vector& point) 
     Vector firstBegin, firstEnd, secondBegin, secondEnd;
     first.GetEndPoints(firstBegin, firstEnd);
     second.GetEndPoints(secondBegin, secondEnd);
-    const Ray firstRay(firstBegin, first.GetAxisDirection());
-    const Ray secondRay(secondBegin, second.GetAxisDirection());
+    Vector firstDirection, secondDirection;
+    first.GetAxisDirection(firstDirection);
+    second.GetAxisDirection(secondDirection);
+    const Ray firstRay(firstBegin, firstDirection);
+    const Ray secondRay(secondBegin, secondDirection);
     return firstRay.RayCompare(secondRay, point) ? 1 : 0;
 }

@@ -16,6 +16,8 @@ void AddPointLines(const CTDoc& doc, CStringArray& lines, const char* label, con
 
 void RecordFrameConstruction(CTDoc& doc, const BlobRef& added, const CString& title, const CStringArray& lines)
 {
+    if (!doc.GetDatabase().IsValidBlobRef(added))
+        return; // no frame was made
     Blob* frame = doc.GetDatabase().GetBlob(added);
     frame->GetHistory().AddEntry(title, lines, LogEntry::eHistory);
     CString entry;

@@ -357,9 +357,5 @@ void CollectionArray::RefreshRelationshipReports()
 
 void CollectionArray::CopyRelationshipSettingsToAll(Relationship* source)
 {
-    ForEachCollection(*this, [&](Collection& c) {
-        RelationshipWrapper& relationships = c.GetRelationships();
-        for (int i = 0; i < relationships.GetCount(); ++i)
-            relationships.GetAt(i)->CopySettingsFrom(source);
-    });
+    ForEachCollection(*this, [&](Collection& c) { c.GetRelationships().CopySettingsToAll(source); });
 }

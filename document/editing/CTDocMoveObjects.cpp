@@ -71,8 +71,12 @@ Blob* AddClone(Blob& object, CollectionBlobs& list, const CRuntimeClass* kind)
 void OpenMoveDialog(CTDoc& doc, DTransCopyObjectsHandler& tracker, const BKWObArray<BlobRef>& objects,
                     const char* title, bool copies)
 {
-    if (tracker.IsAlreadyPopped() || objects.GetSize() == 0)
+    if (tracker.IsAlreadyPopped())
         return;
+    if (objects.GetSize() == 0) {
+        doc.EndSelectionMode();
+        return;
+    }
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         Blob* object = doc.GetDatabase().GetBlob(objects[i]);
         object->BeginMove();
@@ -89,6 +93,7 @@ void OpenMoveDialog(CTDoc& doc, DTransCopyObjectsHandler& tracker, const BKWObAr
     DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD);
     dialog->ShowWindow(SW_SHOW);
     dialog->SetWindowText(BKWLang.Get(title));
+    doc.EndSelectionMode();
 }
 
 void MirrorPicked(CTDoc& doc, bool copy)

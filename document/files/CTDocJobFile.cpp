@@ -28,7 +28,6 @@
 #include "objects/OneD.h"
 #include "plans/QuickMPAssignments.h"
 #include "platform/archive/OwnedObjects.h"
-#include "platform/core/CMemFile.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutPageView.h"
@@ -92,23 +91,6 @@ void TakeEach(BKWObArray<T>& list, Take take)
         take(element);
     }
     list.RemoveAll();
-}
-
-// Relationships go over by their own record: the list gives none of them up otherwise.
-void MoveRelationships(RelationshipWrapper& from, RelationshipWrapper& to, CDocument* document)
-{
-    if (from.GetCount() == 0)
-        return;
-    CMemFile buffer;
-    {
-        CArchive out(&buffer, CArchive::store);
-        from.Serialize(out);
-        out.Close();
-    }
-    buffer.SeekToBegin();
-    CArchive in(&buffer, CArchive::load);
-    in.m_pDocument = document;
-    to.Serialize(in);
 }
 
 } // namespace
@@ -556,7 +538,7 @@ bool CTDoc::ConvertLegacyJob(LegacyLists& lists)
         collection.GetInstruments().Add(instrument);
     });
     TakeEach(lists.dataItems, [&collection](OneD* item) { collection.GetOneDs().Add(item); });
-    MoveRelationships(lists.relationships, collection.GetRelationships(), this);
+    lists.relationships.TransferAllTo(collection.GetRelationships());
 
     MergeHelper tables;
     auto* conversion = new ColConv;

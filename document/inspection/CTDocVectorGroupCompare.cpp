@@ -62,8 +62,9 @@ bool CTDoc::MakeGroupToGroupVectors(const BlobRef& groupA, const BlobRef& groupB
                                     bool openProperties)
 {
     CollectionArray& database = *m_pCollections;
-    auto* first = DYNAMIC_DOWNCAST(Container, database.GetBlob(groupA));
-    auto* second = DYNAMIC_DOWNCAST(Container, database.GetBlob(groupB));
+    // A plan step may name a group that no longer exists: nothing is made.
+    auto* first = database.IsValidBlobRef(groupA) ? DYNAMIC_DOWNCAST(Container, database.GetBlob(groupA)) : nullptr;
+    auto* second = database.IsValidBlobRef(groupB) ? DYNAMIC_DOWNCAST(Container, database.GetBlob(groupB)) : nullptr;
     if (!first || !second)
         return false;
     CollectionBlobs& objects = database.GetActiveCollection()->GetBlobs();
@@ -76,6 +77,7 @@ bool CTDoc::MakeGroupToGroupVectors(const BlobRef& groupA, const BlobRef& groupB
     line.Format("%s: %s - %s", BKWLang.Get("Group to Group").GetString(), first->GetFullName().GetString(),
                 second->GetFullName().GetString());
     made->GetHistory().AddEntry(line, LogEntry::eHistory);
+    made->UpdateGeometry();
     const ContainerTargetArray& pointsA = first->GetTargets();
     const ContainerTargetArray& pointsB = second->GetTargets();
     for (unsigned long a = 0; a < pointsA.GetSize(); ++a) {
@@ -86,7 +88,6 @@ bool CTDoc::MakeGroupToGroupVectors(const BlobRef& groupA, const BlobRef& groupB
                 made->AddVectorBetweenPoints(from.GetName(), *from.GetPosition(), *to.GetPosition(), 1);
         }
     }
-    made->UpdateGeometry();
     EndSelectionMode();
     UpdateTree();
     if (openProperties)

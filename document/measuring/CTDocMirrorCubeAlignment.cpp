@@ -33,8 +33,11 @@ Transform Pose(const Frame& frame, const Vector& centroid)
     return pose;
 }
 
-void MirrorCubeFramesAndLocators(CTDoc& doc)
+} // namespace
+
+void CTDoc::MirrorCubeFramesAndLocators()
 {
+    CTDoc& doc = *this;
     Frame* referenceFrame = picked::ObjectOfKind<Frame>(doc, 0);
     Container* referenceGroup = picked::ObjectOfKind<Container>(doc, 1);
     Frame* correspondingFrame = picked::ObjectOfKind<Frame>(doc, 2);
@@ -110,9 +113,11 @@ void MirrorCubeFramesAndLocators(CTDoc& doc)
     doc.UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
 }
 
+namespace
+{
 const bool g_mirrorCubeAlignmentBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnAnalysisBestFitTransformationMirrorCubeFramesAndLocators",
-                              [](SelectionBodyCall& call) { MirrorCubeFramesAndLocators(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.MirrorCubeFramesAndLocators(); });
     return true;
 }();
 } // namespace

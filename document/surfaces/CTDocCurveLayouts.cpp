@@ -142,8 +142,8 @@ int CTDoc::AddPointOnCurveAtCursor(const Vector& rayPoint1, const Vector& rayPoi
                                                                             : nullptr;
     if (!found || !group)
         return 0;
-    m_strNextPointName = group->GetTargets().MakeUniqueTargetName(m_strNextPointName);
-    group->AddTarget(position, m_strNextPointName, 0.0);
+    // The current name with "*" while it is taken; the current name itself then advances.
+    group->AddTarget(position, group->GetTargets().MakeUniqueTargetName(m_strNextPointName), 0.0);
     StringHelper::IncrementName(m_strNextPointName, 1);
     added = position;
     return 1;

@@ -53,7 +53,9 @@ bool CTDoc::GetTargetOffsetRange(const BKWObArray<TargetRef>& points, double& sm
     largest = -1000000.0;
     bool any = false;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
-        const Target* point = m_pCollections->GetTarget(points[i]);
+        // A point that no longer exists has no offsets to read.
+        const Target* point =
+            m_pCollections->IsValidTargetRef(points[i]) ? m_pCollections->GetTarget(points[i]) : nullptr;
         if (!point)
             continue;
         const double offset = point->GetOffset1();
@@ -69,7 +71,9 @@ bool CTDoc::GetCommonTargetOffsets(const BKWObArray<TargetRef>& points, double& 
     double common[2] = {0.0, 0.0};
     bool started = false;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
-        const Target* point = m_pCollections->GetTarget(points[i]);
+        // A point that no longer exists has no offsets to read.
+        const Target* point =
+            m_pCollections->IsValidTargetRef(points[i]) ? m_pCollections->GetTarget(points[i]) : nullptr;
         if (!point)
             continue;
         if (!started) {
@@ -108,11 +112,11 @@ bool CTDoc::GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& pla
     return true;
 }
 
-bool CTDoc::ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch, double offset,
-                                       Vector& result) const
+bool CTDoc::ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch,
+                                       const double* offset, Vector& result) const
 {
     const Target* shifted = m_pCollections->GetTarget(point);
-    if (!shifted || patch.GetSize() < 3)
+    if (!shifted || !offset || patch.GetSize() < 3)
         return false;
     PlaneFit fit;
     const GFPlane* plane = FitPatchPlane(*this, fit, patch, false);
@@ -121,7 +125,7 @@ bool CTDoc::ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<
     Vector normal = plane->normal;
     if (!normal.Normalize())
         return false;
-    result = *shifted->GetPosition() - normal * offset;
+    result = *shifted->GetPosition() - normal * *offset;
     return true;
 }
 

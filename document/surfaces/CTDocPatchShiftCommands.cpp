@@ -57,7 +57,7 @@ void ShiftPointCommand(CTDoc& doc)
         return;
     const TargetRef point = *picked;
     AddShiftedPoint(doc, patch, [&](double offset, Vector& result) {
-        return doc.ShiftPointAlongPatchNormal(point, patch, offset, result);
+        return doc.ShiftPointAlongPatchNormal(point, patch, &offset, result);
     });
 }
 

@@ -112,4 +112,51 @@ TEST_F(ThreePlaneOrigin, APlaneParallelToItsAxisKeepsItsResidualAtMinusTheTarget
     }
 }
 
+// The Z plane holds the Z axis's direction, so nothing decides the origin along Z. Solved with every
+// axis free (each perturbation the length perturbation), the damped steps carry the origin off along Z
+// on rounding noise, far enough that the X and Y planes are missed; with that axis held at its start
+// the origin meets both at their targets and stays at 0 along Z.
+TEST(ThreePlaneOriginSolve, AnAxisParallelToItsPlaneIsHeldOrTheOriginRunsOff)
+{
+    auto unit = [](Vector v) {
+        v.Normalize();
+        return v;
+    };
+    Plane planes[3];
+    const Vector nx = unit(Vector(1, 0.1, 0.05)), ny = unit(Vector(0.08, 1, -0.1));
+    Place(planes[0], Vector(120, 10, 0), nx);
+    Place(planes[1], Vector(20, 110, 5), ny);
+    Place(planes[2], Vector(30, 20, -3), nx); // contains the Z axis's direction
+    const Vector x = nx, y = unit(ny - nx * ny.Dot(nx)), z = x.Cross(y);
+    Transform frame;
+    frame.SetAxes(x, y, z);
+    auto solve = [&](bool holdParallel) {
+        Fit3PlaneFrameOrigin system;
+        for (int k = 0; k < 3; ++k)
+            system.m_planes[k] = &planes[k];
+        system.m_frame = &frame;
+        system.m_targets.Set(0, 0, 4);
+        const OptimizationParameters settings;
+        system.SetParameters(settings, OptimizationParameters::lengthTolerance);
+        system.Prepare(3, 3);
+        system.m_showProgress = 0;
+        for (int k = 0; k < 3; ++k) {
+            system.m_parameters[std::size_t(k)] = 0.0;
+            system.m_perturbations[std::size_t(k)] =
+                holdParallel && system.IsAxisParallelToPlane(k) ? 0.0 : settings.m_lengthPerturbation;
+        }
+        system.Solve();
+        system.SumRhs(1);
+        return system.m_worldOrigin;
+    };
+    const Vector free = solve(false);
+    EXPECT_GT(std::fabs(planes[0].SignedDistance(free)) + std::fabs(planes[1].SignedDistance(free)), 1e-5)
+        << "the planes are missed";
+    EXPECT_GT(std::fabs(free.Dot(z)), 1e3) << "the origin ran off along Z";
+    const Vector held = solve(true);
+    EXPECT_NEAR(planes[0].SignedDistance(held), 0.0, 1e-6);
+    EXPECT_NEAR(planes[1].SignedDistance(held), 0.0, 1e-6);
+    EXPECT_NEAR(held.Dot(z), 0.0, 1e-9);
+}
+
 } // namespace

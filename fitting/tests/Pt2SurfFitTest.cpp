@@ -101,6 +101,34 @@ TEST_P(CornerFitBySolver, MovesDisplacedPointsBackOntoTheirPlanes)
 
 INSTANTIATE_TEST_SUITE_P(PatternSearchAndLeastSquares, CornerFitBySolver, ::testing::Bool());
 
+// The start motion is a motion about the origin; the parameters turn about the pivot (the centroid).
+// Taken over as they are, the start motion's translation and angles stand for another motion, off by
+// (I - R) c: started from the exact solution, that start is not the solution and its points lie off
+// their planes. Re-expressed about the pivot, the parameters start where the start motion is.
+TEST(Pt2SurfFit, TheStartParametersAreTheStartMotionAboutThePivot)
+{
+    CornerFit fit;
+    fit.AddPoints(Offset());
+    fit.m_start = Offset().GetInverse(); // the solution itself
+    FitSystem system(fit);
+    ASSERT_TRUE(system.Prepare(int(fit.m_points.GetSize()), 6));
+    system.ComputeCentroid(fit.m_start);
+    auto startAt = [&](const Transform& motion) {
+        Vector translation, rotation;
+        motion.GetTranslationRotation(translation, rotation);
+        system.m_parameters = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
+        return system.SumRhs(1);
+    };
+    // As taken over: the motion the parameters stand for is not the start motion.
+    const double asGiven = startAt(fit.m_start);
+    EXPECT_GT(system.MotionOf().GetTranslation().Distance(fit.m_start.GetTranslation()), 0.1);
+    EXPECT_GT(asGiven, 1e-3);
+    // About the pivot: the start motion itself, every point on its plane.
+    const double aboutPivot = startAt(system.AboutPivot(fit.m_start));
+    EXPECT_LT(system.MotionOf().GetTranslation().Distance(fit.m_start.GetTranslation()), 1e-9);
+    EXPECT_LT(aboutPivot, 1e-18);
+}
+
 TEST(Pt2SurfFit, FittedScaleShrinksAnEnlargedSet)
 {
     // Points of a sphere enlarged about its centre: no motion, only the scale brings them back.

@@ -7,6 +7,7 @@
 #include "kernel/CurveData.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwCircle.h"
+#include "kernel/IwLine.h"
 #include "kernel/module/IgesRecordBreaks.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
@@ -477,6 +478,7 @@ public:
     bool PutPoint(const IwVector3d& point, const HwAttributes& attributes) override;
     bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes) override;
     bool PutCircle(const IwCircle& circle, const HwAttributes& attributes) override;
+    bool PutLine(const IwLine& line, const HwAttributes& attributes) override;
     bool PutCoordinateSystem(const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
                              const IwVector3d& zAxis, const HwAttributes& attributes) override;
     bool PutBrep(const IwBrep& brep, const HwAttributes& attributes) override;
@@ -517,6 +519,19 @@ bool XdeCadWriterSession::PutCurve(const IwBSplineCurve& curve, const HwAttribut
         return false;
     BRepBuilderAPI_MakeEdge edge(Handle(Geom_BSplineCurve)::DownCast(geometry->Copy()));
     return edge.IsDone() && m_model->Add(edge.Edge(), attributes);
+}
+
+// A line of the file (IGES 110, a STEP line trimmed to the segment).
+bool XdeCadWriterSession::PutLine(const IwLine& line, const HwAttributes& attributes)
+{
+    if ((line.GetEnd() - line.GetStart()).Length() < 1e-12)
+        return false;
+    try {
+        BRepBuilderAPI_MakeEdge edge(kernel::ToPnt(line.GetStart()), kernel::ToPnt(line.GetEnd()));
+        return edge.IsDone() && m_model->Add(edge.Edge(), attributes);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
 }
 
 bool XdeCadWriterSession::PutCircle(const IwCircle& circle, const HwAttributes& attributes)

@@ -5,6 +5,7 @@
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwCircle.h"
+#include "kernel/IwLine.h"
 #include "kernel/vdafs/VdafsGeometry.h"
 #include "kernel/vdafs/VdafsStatements.h"
 
@@ -161,6 +162,12 @@ public:
             circle.GetOrigin(), x * std::cos(start) + y * std::sin(start), y * std::cos(start) - x * std::sin(start),
             circle.GetRadius(), circle.GetInterval().max - circle.GetInterval().min);
         return PutCurve(*arc, attributes);
+    }
+
+    // The format has no lines: a line goes out as its curve.
+    bool PutLine(const IwLine& line, const HwAttributes& attributes) override
+    {
+        return PutCurve(*IwBSplineCurve::CreateLineSegment(line.GetStart(), line.GetEnd()), attributes);
     }
 
     bool PutCoordinateSystem(const IwVector3d&, const IwVector3d&, const IwVector3d&, const IwVector3d&,

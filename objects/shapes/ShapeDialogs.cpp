@@ -204,7 +204,7 @@ void ShapeDialog::LoadFromObject(Blob* shape)
     ReadShape();
 }
 
-void ShapeDialog::ApplyValues()
+void ShapeDialog::ApplyToObject()
 {
     m_pShape->SetName(m_strName);
     WriteShape();
@@ -212,12 +212,12 @@ void ShapeDialog::ApplyValues()
     m_pShape->NotifyChanged();
 }
 
-void ShapeDialog::ApplyEdits()
+void ShapeDialog::Apply()
 {
     CTDoc* doc = GetCurrentDoc();
     if (!doc && m_rules.needsDocument)
         return;
-    ApplyValues();
+    ApplyToObject();
     if (!doc)
         return;
     if (m_rules.marksModified)
@@ -255,14 +255,14 @@ void ShapeDialog::DoDataExchange(CDataExchange* dx)
 void ShapeDialog::OnOK()
 {
     if (UpdateData(TRUE))
-        ApplyEdits();
+        Apply();
 }
 
 void ShapeDialog::OnCancel()
 {
     if (!UpdateData(TRUE))
         return;
-    ApplyEdits();
+    Apply();
     DestroyWindow();
 }
 
@@ -271,7 +271,7 @@ void ShapeDialog::PostNcDestroy() { delete this; }
 void ShapeDialog::OnTransformChanged(const Transform& transform)
 {
     m_pShape->SetTransform(transform);
-    ApplyEdits();
+    Apply();
 }
 
 void ShapeDialog::UpdateDialog()
@@ -286,7 +286,7 @@ void ShapeDialog::OnColor()
     if (m_rules.color == ColorRule::ApplyFirst) {
         if (!UpdateData(TRUE))
             return;
-        ApplyEdits();
+        Apply();
     }
     m_pShape->GetColor().ChooseColor();
     CTDoc* doc = m_pShape->GetDoc();
@@ -333,7 +333,7 @@ void ShapeDialog::OnSpin(UINT id, NMHDR* header, LRESULT* result)
         break;
     }
     UpdateData(FALSE);
-    ApplyEdits();
+    Apply();
     *result = m_rules.spinResult;
 }
 

@@ -20,10 +20,10 @@ public:
     // Keeps the shape and copies its name and fields into the dialog.
     void LoadFromObject(Blob* shape);
     // The name as typed and the fields into the shape, then its mesh and the job's notice.
-    void ApplyValues();
-    // With a current job: ApplyValues and the job's refresh; without one nothing.
-    void ApplyEdits();
-    // The placement dialog applied a placement: the shape takes it, then ApplyEdits with the values
+    void ApplyToObject();
+    // With a current job: ApplyToObject and the job's refresh; without one nothing.
+    void Apply();
+    // The placement dialog applied a placement: the shape takes it, then Apply with the values
     // as they stand.
     void OnTransformChanged(const Transform& transform) override;
     void UpdateDialog() override;

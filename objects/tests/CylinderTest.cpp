@@ -55,7 +55,11 @@ TEST(CylinderGeometry, NegativeLengthReverseAndCentre)
 {
     Cylinder cylinder;
     cylinder.m_length = -20;
-    ExpectVectorNear(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    {
+        Vector direction;
+        cylinder.GetAxisDirection(direction);
+        ExpectVectorNear(direction, Vector(0, 0, -1));
+    }
     Vector begin, end;
     cylinder.GetAxisEndPoints(begin, end);
     ExpectVectorNear(end, Vector(0, 0, 20));
@@ -63,7 +67,11 @@ TEST(CylinderGeometry, NegativeLengthReverseAndCentre)
     cylinder.m_length = 20;
     cylinder.Reverse();
     ExpectVectorNear(cylinder.GetTranslation(), Vector(0, 0, 20));
-    ExpectVectorNear(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    {
+        Vector direction;
+        cylinder.GetAxisDirection(direction);
+        ExpectVectorNear(direction, Vector(0, 0, -1));
+    }
     cylinder.GetAxisEndPoints(begin, end);
     ExpectVectorNear(end, Vector(0, 0, 0));
     Vector centre;

@@ -30,8 +30,11 @@ TEST(LineGeometry, EndPointsDirectionAndNegativeLength)
     line.GetEndPoints(begin, end);
     ExpectVectorNear(begin, Vector(0, 0, 0));
     ExpectVectorNear(end, Vector(0, 0, 5));
-    ExpectVectorNear(line.GetAxisDirection(), Vector(0, 0, 1));
-    ExpectVectorNear(line.GetMidPoint(), Vector(0, 0, 2.5));
+    Vector direction, middle;
+    line.GetAxisDirection(direction);
+    line.GetMidPoint(middle);
+    ExpectVectorNear(direction, Vector(0, 0, 1));
+    ExpectVectorNear(middle, Vector(0, 0, 2.5));
     Vector centre;
     ASSERT_TRUE(line.GetCenter(centre));
     ExpectVectorNear(centre, begin);
@@ -41,7 +44,8 @@ TEST(LineGeometry, EndPointsDirectionAndNegativeLength)
     reversed.ScaleGeometry(-4.0);
     reversed.GetEndPoints(begin, end);
     ExpectVectorNear(end, Vector(0, 0, -4));
-    ExpectVectorNear(reversed.GetAxisDirection(), Vector(0, 0, -1));
+    reversed.GetAxisDirection(direction);
+    ExpectVectorNear(direction, Vector(0, 0, -1));
 }
 
 TEST(LineGeometry, ClosestPointsAgainstTheSegmentFormula)
@@ -75,7 +79,9 @@ TEST(LineGeometry, ClosestPointsAgainstTheSegmentFormula)
         // The unbounded foot and the offset to it.
         const Vector foot = c.a + d * ((c.point - c.a).Dot(d) / d.Dot(d));
         ExpectVectorNear(line.GetFootPoint(c.point), foot);
-        ExpectVectorNear(line.GetOffsetToLine(c.point), foot - c.point);
+        Vector offset;
+        line.GetOffsetToLine(c.point, offset);
+        ExpectVectorNear(offset, foot - c.point);
     }
 
     const auto line = Between(Vector(0, 0, 0), Vector(10, 0, 0));

@@ -8,6 +8,8 @@
 #include "objects/NURBS.h"
 #include "objects/PCurve.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/IsoSystem.h"
+#include "olmarek/OptimizationParameters.h"
 #include "platform/core/Lists.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -144,6 +146,50 @@ TEST(NurbsComp, ProjectsPointsOntoTheSurfaceWithASignedDistance)
     EXPECT_NEAR(std::fabs(outer + 0.25), kRadius, 1e-7);
     EXPECT_NEAR(std::fabs(inner + 0.25), 0.5 * kRadius, 1e-7);
     EXPECT_LT((outer + 0.25) * (inner + 0.25), 0.0);
+}
+
+// The projection as a plain one-parameter-at-a-time sweep would do it (residuals alone, each
+// parameter's derivative from the length perturbation, the job's tolerance on the change of the
+// distance): the sweep stops while the foot still lies off the true one, which the surface's own
+// two-parameter step reaches.
+TEST(NurbsComp, APerturbedSweepStopsShortOfTheFootTheProjectionFinds)
+{
+    NurbsComp c;
+    QuarterCylinder(c);
+    struct Sweep : IsoSystem {
+        NurbsComp* surface = nullptr;
+        Vector target, last;
+        void ComputeResiduals(double* r) override
+        {
+            if (!surface->Evaluate(m_parameters[0], m_parameters[1], last)) {
+                r[0] = r[1] = r[2] = std::nan("");
+                return;
+            }
+            r[0] = last.x - target.x;
+            r[1] = last.y - target.y;
+            r[2] = last.z - target.z;
+        }
+    } sweep;
+    const double angle = 0.6;
+    const Vector outside(2 * kRadius * std::cos(angle), 2 * kRadius * std::sin(angle), 1.5);
+    const Vector foot(kRadius * std::cos(angle), kRadius * std::sin(angle), 1.5);
+    sweep.surface = &c;
+    sweep.target = outside;
+    sweep.Prepare(3, 2);
+    const OptimizationParameters settings;
+    sweep.m_parameters = {0.5, 0.5};
+    sweep.m_perturbations = {settings.m_lengthPerturbation, settings.m_lengthPerturbation};
+    sweep.SetParameters(settings, 0);
+    sweep.Solve();
+    Vector swept;
+    ASSERT_TRUE(c.Evaluate(sweep.m_parameters[0], sweep.m_parameters[1], swept));
+    const double sweepError = swept.Distance(foot);
+
+    double u = 0.5, v = 0.5;
+    Vector closest;
+    c.ProjectPoint(outside, u, v, closest, 0.0);
+    EXPECT_LT(closest.Distance(foot), 1e-7);
+    EXPECT_GT(sweepError, 1e-4) << "the sweep's foot lies this far off the true one";
 }
 
 TEST(NurbsComp, DesignMatrixRowsAreTheBasisProducts)

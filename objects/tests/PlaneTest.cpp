@@ -1,6 +1,10 @@
 #include "objects/Plane.h"
 
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "kernel/IwError.h"
 #include "objects/Bpoint.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWCByteArray.h"
 #include "tessagar/GeomFit.h"
 #include "reports/GReportTable.h"
@@ -166,6 +170,38 @@ TEST(PlaneOutline, AFittedPlaneTakesTheOutlineOfItsPoints)
         EXPECT_NEAR(std::fabs(world.x - 2.0), 2.0, 1e-9);
         EXPECT_NEAR(std::fabs(world.y - 2.0), 2.0, 1e-9);
     }
+}
+
+// The surface is bounded by the outline and named after the plane when no name is given; the plane
+// is hidden first and stays hidden when the kernel cannot make the face, whose failure is reported
+// with the plane's source tag.
+TEST(PlaneSurface, NamedAfterThePlaneAndThePlaneStaysHiddenWhenTheKernelFails)
+{
+    TestJob job;
+    Collection& collection = job.AddCollection("C");
+    Plane& plane = job.AddObject<Plane>(collection, "Floor");
+    plane.MakeSquareOutline(10.0);
+    plane.UpdateGeometry();
+    const unsigned long before = collection.GetBlobs().GetSize();
+    ASSERT_TRUE(plane.CreateSurface("", &collection));
+    EXPECT_FALSE(plane.IsVisible());
+    ASSERT_EQ(collection.GetBlobs().GetSize(), before + 1);
+    auto* surface = dynamic_cast<TrimmedSurf*>(collection.GetBlobs().GetAt(BlobIndex(int(before))));
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->GetName(), "Floor");
+    EXPECT_GT(surface->GetVertexCount(), 0) << "its display is made after its faces have their ids";
+
+    std::vector<IwErrorReport> reports;
+    const IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
+    Plane& line = job.AddObject<Plane>(collection, "Sliver");
+    line.AddOutlineCorner(0, 0);
+    line.AddOutlineCorner(1, 0);
+    EXPECT_FALSE(line.CreateSurface("Sheet", &collection));
+    iwos_SetErrorHandler(previous);
+    EXPECT_FALSE(line.IsVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].source, "PLANE");
+    EXPECT_EQ(collection.GetBlobs().GetSize(), before + 2) << "no surface joins the job";
 }
 
 TEST(PlaneEdit, ShiftScaleMirrorAndClone)

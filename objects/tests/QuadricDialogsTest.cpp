@@ -86,6 +86,31 @@ protected:
 
 // ---- Cylinder ----
 
+// Each object opens its dialog from the template the program's resources give it, under its caption.
+TEST_F(QuadricDialogs, EachDialogOpensFromItsOwnTemplateUnderItsCaption)
+{
+    struct Case {
+        Blob* object;
+        UINT templateId;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {&Add<Cylinder>(At(Vector())), 257, "Cylinder"},
+        {&Add<Cone>(At(Vector())), 244, "Cone"},
+        {&Add<Paraboloid>(At(Vector())), 439, "Paraboloid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        c.object->ShowProperties();
+        auto* dialog = dynamic_cast<CDialog*>(c.object->GetPropertiesTracker().GetDlg());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTemplateId(), c.templateId);
+        CString caption;
+        dialog->GetWindowText(caption);
+        EXPECT_EQ(caption, c.caption);
+    }
+}
+
 TEST_F(QuadricDialogs, TheCylinderDialogOpensOnceFilledFromTheCylinderAndClosingApplies)
 {
     auto& cylinder = Add<Cylinder>(At(Vector(1, 2, 3)));
@@ -185,7 +210,9 @@ TEST_F(QuadricDialogs, ReverseAndDrawApplyAtOnceAndNoJobChangesNothing)
     cylinder.m_length = 10;
     auto& dialog = Open<CylinderDialog>(cylinder);
     UserActions::Click(dialog, IDC_CYL_REVERSE);
-    ExpectNear(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    Vector direction;
+    cylinder.GetAxisDirection(direction);
+    ExpectNear(direction, Vector(0, 0, -1));
     EXPECT_NEAR(Number(dialog, IDC_CYL_BEGIN_Z), 10.0, kTol);
     UserActions::Click(dialog, IDC_CYL_DRAW_AXIS);
     EXPECT_EQ(cylinder.IsDirectionArrowShown(), true);

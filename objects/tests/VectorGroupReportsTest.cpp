@@ -186,6 +186,11 @@ TEST_F(VectorGroupReports, TheTextReportTableHasARowPerVectorAndLeavesFilteredRo
     for (auto at = body.find("<w:tr>"); at != std::string::npos; at = body.find("<w:tr>", at + 1))
         ++rows;
     EXPECT_EQ(rows, 6); // the headings and all five vectors
+    // The headings are the table's header row, repeated on every page, not a row of the vectors'.
+    const auto header = body.find("<w:tblHeader");
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_LT(header, body.find("Mag."));
+    EXPECT_EQ(body.find("<w:tblHeader", header + 1), std::string::npos);
     for (const char* shown : {"Mag.", "V2", "V3", "-3.000000"})
         EXPECT_NE(body.find(shown), std::string::npos) << shown;
     for (const char* filtered : {"V0", "V1", "V4"})

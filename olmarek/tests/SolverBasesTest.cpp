@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -21,12 +22,14 @@ public:
         if (stopAfter && evaluations >= stopAfter)
             StopNow = 1;
         const double x = this->m_parameters[0], y = this->m_parameters[1];
+        lastEvaluated = this->m_parameters;
         r[0] = x - 3.0;
         r[1] = y + 2.0;
         r[2] = 0.5 * x + 0.5 * y - 4.0;
     }
     int evaluations = 0;
     int stopAfter = 0;
+    std::vector<double> lastEvaluated;
 };
 
 OptimizationParameters Tight()
@@ -71,6 +74,8 @@ TEST(SystemWithHookeJeeves, StopNowEndsTheSearchAsUnfinished)
     StopNow = 0;
     EXPECT_EQ(system.SolveHookeAndJeeves(), 0);
     EXPECT_LT(system.evaluations, 20);
+    // Stopped or not, the last evaluation is at the parameters the search returns, not a trial.
+    EXPECT_EQ(system.lastEvaluated, system.m_parameters);
     StopNow = 0;
 }
 

@@ -176,7 +176,12 @@ int LineLineAngle(CTDoc& doc, MPStep& step)
     Line* first = ObjectArgument<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line", false);
     Line* second =
         first ? ObjectArgument<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line", false) : nullptr;
-    return second ? CheckAngle(step, first->GetAxisDirection().AngleBetween(second->GetAxisDirection())) : 0;
+    if (!second)
+        return 0;
+    Vector firstDirection, secondDirection;
+    first->GetAxisDirection(firstDirection);
+    second->GetAxisDirection(secondDirection);
+    return CheckAngle(step, firstDirection.AngleBetween(secondDirection));
 }
 
 const MPCommandRegistration lineProperties(2772, &WithDocument<LineProperties>);

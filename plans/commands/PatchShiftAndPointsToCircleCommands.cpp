@@ -96,7 +96,8 @@ int PatchNormalShiftPoint(CTDoc& doc, MPStep& step)
     if (!name)
         return 0;
     Vector result;
-    if (!doc.ShiftPointAlongPatchNormal(point, patch, offset + thickness, result))
+    const double shift = offset + thickness;
+    if (!doc.ShiftPointAlongPatchNormal(point, patch, &shift, result))
         return StepFailedWithoutText(step);
     return PlaceResult(doc, step, *name, result);
 }

@@ -213,7 +213,11 @@ int PointAtLineMidpoint(CTDoc& doc, MPStep& step)
 {
     Line* line = NamedObject<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line");
     const MPPointName* name = line ? NewPointName(doc, step, 1) : nullptr;
-    return name ? SetOrAddPoint(doc, step, *name, line->GetMidPoint()) : 0;
+    if (!name)
+        return 0;
+    Vector middle;
+    line->GetMidPoint(middle);
+    return SetOrAddPoint(doc, step, *name, middle);
 }
 
 // "Construct a Point at Circle Center".

@@ -95,7 +95,9 @@ TEST_F(FitCommands, APlaneAndACylinderAreFittedUnderFreeNames)
     Cylinder* bore = Object<Cylinder>("Bore");
     ASSERT_NE(bore, nullptr);
     EXPECT_NEAR(bore->m_diameter, 10.0, 1e-6);
-    EXPECT_NEAR(std::fabs(bore->GetAxisDirection().Dot(Vector(1, 1, 2) / std::sqrt(6.0))), 1.0, 1e-9);
+    Vector axis;
+    bore->GetAxisDirection(axis);
+    EXPECT_NEAR(std::fabs(axis.Dot(Vector(1, 1, 2) / std::sqrt(6.0))), 1.0, 1e-9);
 }
 
 TEST_F(FitCommands, FitStepsThatCannotFitFailWithTheirText)

@@ -138,6 +138,16 @@ TEST_F(CloudsToObjects, ReportTableWithPointRowsAndStatistics)
     EXPECT_EQ(table.GetCellText(5, 2, span, outside), "3.0000");
     EXPECT_EQ(table.GetCellText(7, 0, span, outside), "Number of Points");
     EXPECT_EQ(table.GetCellText(7, 2, span, outside), "3");
+    // Labels left, values right (0 left, 1 centre, 2 right); the heading row centred.
+    const struct {
+        UINT row, column;
+        int alignment;
+    } aligned[] = {{0, 0, 1}, {0, 2, 1}, {3, 0, 0}, {3, 2, 2}, {5, 0, 0}, {5, 2, 2}, {7, 2, 2}};
+    for (const auto& a : aligned) {
+        GReportTableCell* cell = nullptr;
+        ASSERT_TRUE(table.FindCell(a.row, a.column, cell)) << a.row << "," << a.column;
+        EXPECT_EQ(cell->GetAlignment(), a.alignment) << a.row << "," << a.column;
+    }
 
     // No cloud points: the heading stays, then the separator and the statistics.
     relationship.GetSubSampler().Set(SubSampler::atMostN, 1, 0);

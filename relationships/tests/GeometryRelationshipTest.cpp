@@ -230,6 +230,39 @@ TEST_F(GeometryRelationships, ADeletedMeasuredObjectIsMadeAgainByTheNextFit)
     EXPECT_EQ(relationship->GetMeasuredObject()->GetName(), "Rel Fit Obj: Circle");
 }
 
+// Without an active collection there is nowhere to make the measured object: the fit is still compared
+// with the nominal, and no object is made.
+TEST_F(GeometryRelationships, WithoutAnActiveCollectionTheFitMakesNoMeasuredObject)
+{
+    Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
+    Container& points = CirclePoints("P", Vector(0, 0, 0), 5.0, 8);
+    GeometryRelationship* relationship = AddRelationship(RUNTIME_CLASS(Circle));
+    BKWObArray<BlobRef> groups;
+    groups.Add(new BlobRef(points.GetRef()));
+    relationship->SetPointsAndNominal(groups, BKWObArray<TargetRef>(), nominal.GetRef());
+    const unsigned long objects = First().GetBlobs().GetSize();
+    doc.GetDatabase().SetActiveCollection(CollectionRef(CollectionIndex(99)));
+    relationship->Evaluate();
+    EXPECT_FALSE(relationship->HasMeasuredObject());
+    EXPECT_EQ(First().GetBlobs().GetSize(), objects);
+    EXPECT_GE(Criterion(*relationship, "Circularity").m_dMeasured, 0.0);
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+}
+
+// A plan step may name a nominal or measured object since deleted: no relationship is made from it.
+TEST_F(GeometryRelationships, ANominalThatNoLongerExistsMakesNoRelationship)
+{
+    Circle& nominal = NominalCircle(Vector(0, 0, 0), 5.0);
+    Circle& measured = NominalCircle(Vector(0, 0, 1), 5.0);
+    const BlobRef gone(CollectionIndex(0), BlobIndex(999));
+    ASSERT_FALSE(doc.GetDatabase().IsValidBlobRef(gone));
+    const int before = First().GetRelationships().GetCount();
+    EXPECT_FALSE(doc.CreateFitToNominalRel(BKWObArray<TargetRef>(), BKWObArray<BlobRef>(), gone));
+    EXPECT_FALSE(doc.CreateObjectToNominalRel(gone, measured.GetRef()));
+    EXPECT_FALSE(doc.CreateObjectToNominalRel(nominal.GetRef(), gone));
+    EXPECT_EQ(First().GetRelationships().GetCount(), before);
+}
+
 TEST_F(GeometryRelationships, ComparingTwoCylindersGivesAxisAngleAndMutualPerpendicular)
 {
     GeometryRelationship& relationship = CompareTwoCylinders();

@@ -254,10 +254,13 @@ TEST_F(GroupToGroup, ReportTablesAndVectorGroupsShowEveryPair)
     ASSERT_EQ(vectors->GetVectors().GetCount(), 2);
     EXPECT_EQ(vectors->GetVectors().GetAt(1)->m_name, "P3");
     EXPECT_NEAR(vectors->GetVectors().GetAt(1)->m_vector.x, 0.4, 1e-12);
-    const CStringArray& notes = vectors->GetNoteLines();
-    ASSERT_EQ(notes.GetSize(), 1);
-    EXPECT_EQ(std::string(notes[0]), "Group to Group: " + std::string(groupA->GetFullName().GetString()) + " - " +
-                                         groupB->GetFullName().GetString());
+    // The groups compared go to the vector group's own log, not its notes.
+    EXPECT_EQ(vectors->GetNoteLines().GetSize(), 0);
+    const LogWrapper& history = vectors->GetHistory();
+    ASSERT_GT(history.GetCount(), 0);
+    EXPECT_EQ(std::string(history.GetEntry(history.GetCount() - 1).GetTitle().GetString()),
+              "Group to Group: " + std::string(groupA->GetFullName().GetString()) + " - " +
+                  groupB->GetFullName().GetString());
 }
 
 TEST_F(GroupToGroup, TheHtmlReportHasATableOfMemberRowsMarkedByTheGroupTolerance)
@@ -277,6 +280,22 @@ TEST_F(GroupToGroup, TheHtmlReportHasATableOfMemberRowsMarkedByTheGroupTolerance
     const std::string rowP3 = html.substr(p3, html.find("</tr>", p3) - p3);
     EXPECT_EQ(rowP2.find("bgcolor"), std::string::npos) << rowP2;
     EXPECT_NE(rowP3.find("bgcolor"), std::string::npos) << rowP3;
+}
+
+// A relationship made and not evaluated since holds no pairs: written from those stored values its
+// report table would be empty. The report brings a relationship that needs it up to date first.
+TEST_F(GroupToGroup, TheHtmlReportOfARelationshipNeverEvaluatedHasItsRows)
+{
+    ASSERT_EQ(relationship->GetPairCount(), 0) << "nothing stored to report yet";
+    ScratchFolder folder;
+    const std::string path = folder / "fresh.htm";
+    ASSERT_TRUE(First().GetRelationships().WriteHtmlReport(path.c_str(), 0));
+    const std::string html = ScratchFolder::Read(path);
+    const std::size_t table = html.find("Group Relationship  -  G2G");
+    ASSERT_NE(table, std::string::npos) << html;
+    EXPECT_NE(html.find(">P2<", table), std::string::npos);
+    EXPECT_NE(html.find(">P3<", table), std::string::npos);
+    EXPECT_EQ(relationship->GetPairCount(), 2);
 }
 
 } // namespace

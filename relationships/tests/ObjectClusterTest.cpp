@@ -36,7 +36,7 @@ protected:
         Query q;
         Vector surfaceSide, compensated, normal;
         q.result =
-            cluster.FindNearest(p, &offset, q.closest, surfaceSide, compensated, normal, q.deviation, q.edge, &q.owner);
+            cluster.FindNearest(p, &offset, q.closest, surfaceSide, compensated, normal, q.deviation, q.edge, nullptr, &q.owner);
         EXPECT_EQ(q.edge == -1, q.result == 0);
         return q;
     }
@@ -199,7 +199,8 @@ TEST_F(NearestObject, LineDeviationIsTheDistanceFromTheAxisLessTheOffset)
     cluster.Build();
     Vector begin, end;
     line.GetEndPoints(begin, end);
-    const Vector axis = line.GetAxisDirection();
+    Vector axis;
+    line.GetAxisDirection(axis);
     const Vector p(7, -2, 9);
     const Vector across = (p - begin) - axis * (p - begin).Dot(axis);
     EXPECT_NEAR(Find(cluster, p, 0.25).deviation, across.Length() - 0.25, 1e-9);
@@ -218,6 +219,12 @@ TEST_F(NearestObject, PointsAnswerTheirDistanceAndTiesGoToTheEarlierKindAndEntry
     Query q = Find(onlyPoints, Vector(2, 0, 0), 0.5);
     EXPECT_DOUBLE_EQ(q.deviation, 2.0);
     EXPECT_TRUE(SameEntry(q.owner, pointsOnly.GetAt(0)));
+    // The owner is the point's own reference: copied into a BlobRef it would name the group alone,
+    // the same for both points.
+    const auto* point = dynamic_cast<const TargetRef*>(q.owner);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->GetTargetIndex().GetIndex(), 1);
+    EXPECT_EQ(BlobRef(*pointsOnly.GetAt(0)), BlobRef(*pointsOnly.GetAt(1)));
 
     // The plane at the same distance as a point comes first: objects before points.
     BKWObArray<BlobRef> mixed;
@@ -276,7 +283,7 @@ TEST_F(NearestObject, TrimmedSurfacesAnswerWithTheirEdgeFlagAndOwner)
         int edge = -1;
         const BlobRef* owner = nullptr;
         ASSERT_EQ(cluster.FindNearest(c.point, &offset, closest, surfaceSide, compensated, normal, deviation, edge,
-                                      &owner),
+                                      nullptr, &owner),
                   1)
             << c.what;
         EXPECT_NEAR(deviation, c.deviation, 1e-4) << c.what;
@@ -291,7 +298,7 @@ TEST_F(NearestObject, TrimmedSurfacesAnswerWithTheirEdgeFlagAndOwner)
     double deviation = 0.0, offset = 0.0;
     int edge = -1;
     const BlobRef* owner = nullptr;
-    cluster.FindNearest({0, 0, 48}, &offset, closest, surfaceSide, compensated, normal, deviation, edge, &owner);
+    cluster.FindNearest({0, 0, 48}, &offset, closest, surfaceSide, compensated, normal, deviation, edge, nullptr, &owner);
     EXPECT_NEAR(deviation, -2.0, 1e-9);
     ASSERT_NE(owner, nullptr);
     EXPECT_TRUE(*owner == plane.GetRef());
@@ -299,7 +306,7 @@ TEST_F(NearestObject, TrimmedSurfacesAnswerWithTheirEdgeFlagAndOwner)
     // A surface taken out after the build is not followed: the other objects answer.
     static_cast<BKWObArray<Blob>&>(First().GetBlobs()).DeleteAt(unsigned(near.GetIndex().GetIndex()));
     EXPECT_EQ(cluster.FindNearest({20, 0, 15}, &offset, closest, surfaceSide, compensated, normal, deviation, edge,
-                                  &owner),
+                                  nullptr, &owner),
               1);
     EXPECT_NEAR(deviation, -35.0, 1e-9);
     ASSERT_NE(owner, nullptr);
@@ -397,7 +404,7 @@ TEST_F(NearestObject, IndexAgreesWithAScanOfEveryObjectOnRandomData)
     }
     ObjectCluster cluster = Cluster(objects);
     ASSERT_EQ(cluster.Build(), 1);
-    std::uniform_real_distribution<double> offset(0.0, 2.0);
+    std::uniform_real_distribution<double> offset(-2.0, 2.0);
     for (int k = 0; k < 3000; ++k) {
         const Vector p(coordinate(random) * 1.2, coordinate(random) * 1.2, coordinate(random) * 1.2);
         const double r = k % 3 == 0 ? 0.0 : offset(random);
@@ -407,6 +414,52 @@ TEST_F(NearestObject, IndexAgreesWithAScanOfEveryObjectOnRandomData)
         ASSERT_TRUE(SameEntry(found.owner, expected.owner)) << "query " << k;
         ASSERT_DOUBLE_EQ(found.deviation, expected.deviation) << "query " << k;
     }
+}
+
+// A negative offset brings an object's compensated surface farther away than the object itself: a
+// point 5.5 away beats a sphere whose surface lies 5 away but measures 6 with an offset of -1.
+TEST_F(NearestObject, ANegativeOffsetDoesNotHideANearerPoint)
+{
+    BKWObArray<BlobRef> objects;
+    Ball& ball = Add<Ball>("Ball", Along({6, 0, 0}, {0, 0, 1}));
+    ball.m_radius = 1.0;
+    objects.Add(ball.GetRef());
+    Container& loose = AddGroup("Loose", {});
+    loose.AddTarget({0, 5.5, 0}, "P", 0.0);
+    objects.Add(new TargetRef(PointOf(loose, 0)));
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+    const Query found = Find(cluster, Vector(0, 0, 0), -1.0);
+    EXPECT_DOUBLE_EQ(found.deviation, 5.5);
+    ASSERT_NE(found.owner, nullptr);
+    EXPECT_NE(dynamic_cast<const TargetRef*>(found.owner), nullptr) << "the point answers";
+}
+
+// Objects and points are read as they stand at each query: one moved after the index was built is
+// found where it is now.
+TEST_F(NearestObject, ObjectsMovedAfterTheBuildAreFoundWhereTheyAre)
+{
+    BKWObArray<BlobRef> objects;
+    Ball& near = Add<Ball>("Near", Along({3, 0, 0}, {0, 0, 1}));
+    near.m_radius = 1.0;
+    Ball& far = Add<Ball>("Far", Along({50, 0, 0}, {0, 0, 1}));
+    far.m_radius = 1.0;
+    objects.Add(near.GetRef());
+    objects.Add(far.GetRef());
+    Container& loose = AddGroup("Loose", {});
+    loose.AddTarget({0, 40, 0}, "P", 0.0);
+    objects.Add(new TargetRef(PointOf(loose, 0)));
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+    EXPECT_DOUBLE_EQ(Find(cluster, Vector(0, 0, 0), 0.0).deviation, 2.0);
+    // The far ball comes next to the query, the near one goes away, the point comes nearest.
+    far.SetTransform(Along({0, 0, 2.5}, {0, 0, 1}));
+    near.SetTransform(Along({80, 0, 0}, {0, 0, 1}));
+    EXPECT_DOUBLE_EQ(Find(cluster, Vector(0, 0, 0), 0.0).deviation, 1.5);
+    loose.GetTargets().GetAt(0ul)->GetPosition()->y = 1.0;
+    const Query found = Find(cluster, Vector(0, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(found.deviation, 1.0);
+    EXPECT_NE(dynamic_cast<const TargetRef*>(found.owner), nullptr);
 }
 
 // Mesh surfaces: boxes of random size and placement among spheres and a plane. With the owner asked
@@ -530,7 +583,7 @@ TEST_F(NearestObject, MeshAnswersCarryTheirEdgeFlagAndOtherObjectsNone)
             int edge = -1;
             const BlobRef* owner = nullptr;
             ASSERT_EQ(cluster.FindNearest(c.point, &offset, closest, surfaceSide, compensated, normal, deviation,
-                                          edge, wantOwner ? &owner : nullptr),
+                                          edge, nullptr, wantOwner ? &owner : nullptr),
                       1)
                 << c.what;
             EXPECT_NEAR(deviation, c.deviation, 1e-9) << c.what;
@@ -579,7 +632,7 @@ TEST_F(NearestObject, TheBlockQueryAnswersAsFindNearestAndNotForPointsOnly)
         int expectedEdge = -1;
         const BlobRef* expectedOwner = nullptr;
         cluster.FindNearest(at, &offset, expectedClosest, side, compensated, normal, expected, expectedEdge,
-                            &expectedOwner);
+                            nullptr, &expectedOwner);
         EXPECT_EQ(deviation, expected);
         EXPECT_EQ(closest, expectedClosest);
         EXPECT_EQ(edge, expectedEdge);

@@ -20,6 +20,7 @@
 #include "relationships/DRelPipeToPipe.h"
 #include "relationships/DRelPipeToPipeWeights.h"
 #include "relationships/PipeSegment.h"
+#include "relationships/PipeToPipeCutPlaneSystem.h"
 #include "relationships/RelPipeToPipe.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/GReportTable.h"
@@ -195,6 +196,39 @@ TEST_F(PipePair, NeitherCutProposesTheCommonPlaneToBoth)
     EXPECT_EQ(Lines()[0].Find("A: (Proposed) Offset "), 0);
     EXPECT_EQ(Lines()[1].Find("B: (Proposed) Offset "), 0);
     EXPECT_NE(Lines()[0].Find(", Beyond 0.000000"), -1);
+}
+
+// The pattern search leaves its last evaluation (the plane and the two feasibility answers) at the
+// parameters it returns, not at a trial it rejected; the proposed cut is read from it.
+TEST_F(PipePair, TheProposedCutIsThePlaneAtTheParametersTheSearchReturns)
+{
+    ASSERT_EQ(relationship->Evaluate(), 1);
+    const Ray& a = relationship->GetFirstAxis();
+    const Ray& b = relationship->GetSecondAxis();
+    auto end = [](const Ray& axis) { return axis.GetOrigin() + axis.GetNormal() * axis.GetLength(); };
+    Vector normal = a.GetNormal() - b.GetNormal();
+    normal.Normalize();
+    const Vector start = (a.GetOrigin() + end(a) + b.GetOrigin() + end(b)) / 4.0;
+    const OptimizationParameters& settings = doc.m_optimizationParameters;
+    PipeToPipeCutPlaneSystem system(*relationship);
+    system.SetParameters(settings, 0);
+    system.Prepare(PipeToPipeCutPlaneSystem::kResidualCount, PipeToPipeCutPlaneSystem::kParameterCount);
+    Vector polar;
+    normal.XYZtoRTP(polar);
+    system.m_parameters = {polar.y, polar.z, start.x, start.y, start.z};
+    system.m_perturbations = {settings.m_angularPerturbation, settings.m_angularPerturbation,
+                              settings.m_lengthPerturbation, settings.m_lengthPerturbation,
+                              settings.m_lengthPerturbation};
+    system.SolveHookeAndJeeves();
+    const Transform left = system.GetPlane();
+    const bool firstFeasible = system.IsFirstFeasible();
+    system.SumRhs(1);
+    const Vector returned = system.GetPlane().GetTranslation();
+    EXPECT_EQ(left.GetTranslation().Distance(returned), 0.0);
+    EXPECT_EQ(left.GetZAxis().Distance(system.GetPlane().GetZAxis()), 0.0);
+    EXPECT_EQ(firstFeasible, system.IsFirstFeasible());
+    const Transform proposed = SegA().GetObjectTransform() * SegA().m_proposedCut;
+    EXPECT_LT(proposed.GetTranslation().Distance(returned), 1e-9);
 }
 
 TEST_F(PipePair, NoCommonPlaneMarksTheRefusedTubeInvalidAndKeepsItsOldProposal)

@@ -4,18 +4,22 @@
 #include "document/CTDoc.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "objects/Ball.h"
+#include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/PointsToObjectsRel.h"
-#include "olmarek/BKWLanguageSupport.h"
+#include "relationships/RelationshipWrapper.h"
 #include "reports/DReportOptionsPtsToObjs.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <cmath>
@@ -113,6 +117,30 @@ TEST_F(PointsToObjects, TheTextWindowShowsAbsMaxWithItsAlarmAndTheRMS)
     EXPECT_FALSE(boxes[2ul].m_bHighlighted);
     relationship.ShowTextWindow(false);
     EXPECT_EQ(relationship.GetTextWindow(), nullptr);
+}
+
+// The report table's labels are left-aligned and its values right-aligned (0 left, 1 centre, 2 right),
+// the column alignments, set last, taking in the point block's heading too.
+TEST_F(PointsToObjects, TheReportTableAlignsLabelsLeftAndValuesRight)
+{
+    PointsToObjectsRel& relationship = Make({2.0, -1.0});
+    relationship.SetReportRows(true, true);
+    GReportTable table;
+    ASSERT_TRUE(relationship.GetReportTable(table));
+    int span = 0;
+    bool outside = false;
+    UINT heading = 0;
+    while (table.GetCellText(heading, 0, span, outside) != "Point Name")
+        ASSERT_LT(++heading, 30u);
+    const struct {
+        UINT row, column;
+        int alignment;
+    } aligned[] = {{0, 0, 0}, {0, 2, 2}, {heading, 0, 0}, {heading, 2, 2}, {heading + 1, 2, 2}};
+    for (const auto& a : aligned) {
+        GReportTableCell* cell = nullptr;
+        ASSERT_TRUE(table.FindCell(a.row, a.column, cell)) << a.row << "," << a.column;
+        EXPECT_EQ(cell->GetAlignment(), a.alignment) << a.row << "," << a.column;
+    }
 }
 
 TEST_F(PointsToObjects, TheReportOptionsChooseTheRowsOfTheReport)
@@ -256,6 +284,123 @@ TEST_F(PointsToObjects, MissingPointsOrObjectsAreNamed)
     EXPECT_EQ(relationship.GetResultLines()[0], "No Points Specified.");
     EXPECT_EQ(relationship.GetResultLines()[1], "No Objects Specified.");
     EXPECT_EQ(relationship.GetValues().GetSize(), 0);
+}
+
+// The HTML report lists every point of the groups with its deviation from the last evaluation; an
+// evaluation without objects leaves no deviations, so each point's row reads 0, where the report would
+// otherwise read values past the end of an empty list.
+TEST_F(PointsToObjects, TheHtmlReportOfPointsWithoutDeviationsReadsZero)
+{
+    PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    BKWObArray<BlobRef> groups;
+    groups.Add(group->GetRef());
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), BKWObArray<BlobRef>());
+    relationship.SetReportRows(true, true);
+    EXPECT_EQ(relationship.Evaluate(), 0);
+    ASSERT_EQ(relationship.GetValues().GetSize(), 0);
+    ScratchFolder folder;
+    const std::string path = folder / "report.htm";
+    ASSERT_TRUE(First().GetRelationships().WriteHtmlReport(path.c_str(), 0));
+    const std::string html = ScratchFolder::Read(path);
+    for (const char* point : {"::G::P1<", "::G::P2<"}) {
+        const std::size_t row = html.find(point);
+        ASSERT_NE(row, std::string::npos) << point;
+        const std::string cells = html.substr(row, html.find("</tr>", row) - row);
+        EXPECT_NE(cells.find(">0.0000<"), std::string::npos) << cells;
+    }
+}
+
+// A single point that no longer exists keeps its entry at its initial 0 and the other points are
+// measured: the point is not read, where reading it would fail the whole evaluation.
+TEST_F(PointsToObjects, APointThatNoLongerExistsKeepsItsEntry)
+{
+    PointsToObjectsRel& relationship = Make({2.0});
+    BKWObArray<TargetRef> points;
+    points.Add(TargetRef(group->GetRef(), TargetIndex(0)));
+    points.Add(TargetRef(group->GetRef(), TargetIndex(7)));
+    BKWObArray<BlobRef> objects;
+    objects.Add(plane->GetRef());
+    relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
+    EXPECT_FALSE(doc.GetDatabase().IsValidTargetRef(*points.GetAt(1)));
+    EXPECT_EQ(relationship.Evaluate(), 1);
+    EXPECT_EQ(Values(relationship), (std::vector<double>{2.0, 0.0}));
+}
+
+// Each limits dialog is followed by a re-evaluation with the request marked, also when it was
+// cancelled: a relationship not shown keeps the request for later.
+TEST_F(PointsToObjects, EveryLimitsDialogIsFollowedByAnUpdate)
+{
+    PointsToObjectsRel& relationship = Make({1.0});
+    relationship.Evaluate();
+    relationship.SetShown(false);
+    platform::ScriptedUiHost host;
+    const struct {
+        void (PointsToObjectsRel::*edit)();
+    } edits[] = {{&PointsToObjectsRel::EditTolerance},
+                 {&PointsToObjectsRel::EditFitConstraints},
+                 {&PointsToObjectsRel::EditOutlierRejection}};
+    for (const auto& e : edits) {
+        relationship.SetNeedsEvaluation(false);
+        host.AnswerModal<CDialog>([](CDialog& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+        (relationship.*e.edit)();
+        EXPECT_TRUE(relationship.NeedsEvaluation());
+    }
+    host.VerifyAllAnswersUsed();
+}
+
+// A point listed among the objects lies in its group: a change of the group reaches the relationship,
+// whose index is made again.
+TEST_F(PointsToObjects, AChangedGroupOfAPointAmongTheObjectsRebuildsTheIndex)
+{
+    PointsToObjectsRel& relationship = Make({1.0});
+    Container& marks = AddGroup("Marks", {});
+    marks.AddTarget(Vector(1, 2, 0.25), "M", 0.0);
+    BKWObArray<BlobRef> groups, objects;
+    groups.Add(group->GetRef());
+    objects.Add(new TargetRef(marks.GetRef(), TargetIndex(0)));
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), objects);
+    relationship.Evaluate();
+    ASSERT_TRUE(relationship.IsMemoryPrepared());
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.75}));
+    marks.GetTargets().GetAt(0ul)->GetPosition()->z = 0.5;
+    marks.NotifyChanged();
+    EXPECT_TRUE(relationship.NeedsEvaluation());
+    EXPECT_FALSE(relationship.IsMemoryPrepared());
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.5}));
+}
+
+// References that no longer resolve (a list set from before a deletion) are passed over: the points
+// of the remaining group are gathered and highlighted; a deleted point that was among the objects
+// leaves that list, and the index is made again without it.
+TEST_F(PointsToObjects, ReferencesThatNoLongerResolveArePassedOver)
+{
+    PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    Container& marks = AddGroup("Marks", {});
+    marks.AddTarget(Vector(1, 2, 0.75), "M", 0.0);
+    const BlobRef goneGroup(group->GetRef().GetCollectionIndex(), BlobIndex(999));
+    ASSERT_FALSE(doc.GetDatabase().IsValidBlobRef(goneGroup));
+    BKWObArray<BlobRef> groups, objects;
+    groups.Add(group->GetRef());
+    groups.Add(goneGroup);
+    objects.Add(plane->GetRef());
+    objects.Add(new TargetRef(marks.GetRef(), TargetIndex(0)));
+    relationship.SetReferences(groups, BKWObArray<TargetRef>(), objects);
+    BKWObArray<TargetRef> gathered;
+    relationship.GatherPoints(gathered);
+    EXPECT_EQ(gathered.GetSize(), 2ul);
+    relationship.ToggleHighlight();
+    EXPECT_TRUE(group->IsHighlighted());
+    EXPECT_EQ(relationship.Evaluate(), 1);
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.25, 2.0}));
+
+    BKWObArray<TargetRef> doomed;
+    doomed.Add(TargetRef(marks.GetRef(), TargetIndex(0)));
+    doc.DeleteTargets(doomed, false);
+    EXPECT_EQ(relationship.GetObjects().GetSize(), 1ul) << "the deleted point left the objects";
+    EXPECT_FALSE(relationship.IsMemoryPrepared());
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{1.0, 2.0}));
 }
 
 TEST_F(PointsToObjects, ChangesOfPointsAndObjectsReachTheRelationshipThroughTheJob)

@@ -168,6 +168,41 @@ TEST_F(PointsToObjectsVectors, TheAutomaticGroupIsRefilledAfterEveryEvaluationWi
     EXPECT_EQ(read.GetAutoVectors().GetGroupRef(), option.GetGroupRef());
 }
 
+// The automatic group is the one group the evaluations fill, one vector per point in the direction of
+// the indicator style (the first vector output chosen). Options that choose further outputs make no
+// further groups at each evaluation and stay as the operator chose them; options that choose no
+// vector output still have the group emptied and refilled.
+TEST_F(PointsToObjectsVectors, TheAutomaticGroupAloneIsFilledWhateverOutputsTheOptionsChoose)
+{
+    PointsToObjectsRel& relationship = Make({2.0, -1.0});
+    relationship.GetResultTolerance().Set(0.0, 0.0);
+    SurfProjOpts& options = relationship.GetProjectionOptions();
+    for (int output = 0; output < 7; ++output)
+        options.m_bOutput[output] = output == 1 || output == 3 || output == 5;
+    relationship.GetAutoVectors().SetEnabled(true);
+    platform::ScriptedUiHost host;
+    for (int pass = 0; pass < 3; ++pass)
+        ASSERT_TRUE(relationship.Evaluate());
+    EXPECT_EQ(CountOf(RUNTIME_CLASS(VectorContainer)), 1);
+    EXPECT_EQ(CountOf(RUNTIME_CLASS(Container)), 1) << "no point group made";
+    VectorContainer* automatic = Vectors("Auto Vectors: Fit");
+    ASSERT_NE(automatic, nullptr);
+    ASSERT_EQ(automatic->GetVectors().GetSize(), 2ul);
+    // Style 1, object to probe: from the plane up to P1 at height 2.
+    ExpectVector(*automatic->GetVectors().GetAt(0), "P1", {1, 2, 0}, {0, 0, 2}, 1);
+    for (int output = 0; output < 7; ++output)
+        EXPECT_EQ(options.m_bOutput[output], output == 1 || output == 3 || output == 5) << output;
+
+    // No vector output chosen: the options' default style fills the same group.
+    for (int output = 0; output < 7; ++output)
+        options.m_bOutput[output] = 0;
+    group->GetTargets().GetAt(0ul)->GetPosition()->z = 3.0;
+    ASSERT_TRUE(relationship.Evaluate());
+    EXPECT_EQ(Vectors("Auto Vectors: Fit"), automatic);
+    ASSERT_EQ(automatic->GetVectors().GetSize(), 2ul);
+    ExpectVector(*automatic->GetVectors().GetAt(0), "P1", {1, 2, 0}, {0, 0, 3}, 1);
+}
+
 // The vectors show what lies beyond the result tolerance: a point inside it (every point while no
 // limit is on) collapses onto its probe point; a zero band shows the whole deviations.
 TEST_F(PointsToObjectsVectors, TheResultToleranceDecidesWhatTheVectorsShow)

@@ -130,4 +130,15 @@ TEST_F(QueryVectorGroups, GroupToGroupPairsLikeNamedPointsAndNamesTheGroupAfterB
     EXPECT_EQ(LastHistory(*groups[0]), "Group to Group: " + a.GetFullName() + " - " + b.GetFullName());
 }
 
+// A plan step may name a group since deleted: no vector group is made from it.
+TEST_F(QueryVectorGroups, AGroupThatNoLongerExistsMakesNoVectorGroup)
+{
+    Container& a = AddGroup("A", {{0, 0, 0}});
+    Container& b = AddGroup("B", {{0, 1, 0}});
+    const BlobRef first = a.GetRef(), second = b.GetRef();
+    doc.GetDatabase().RemoveBlob(second);
+    EXPECT_FALSE(doc.MakeGroupToGroupVectors(first, second, "A-B", false));
+    EXPECT_TRUE(VectorGroups().empty());
+}
+
 } // namespace query_vector_groups_test

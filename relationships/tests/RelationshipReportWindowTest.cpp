@@ -333,10 +333,14 @@ TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMod
     EXPECT_FALSE(std::ifstream(path).good());
 
     // A file that cannot be made is reported.
-    host.AnswerFile(CString((folder / "missing/report.htm").c_str()));
+    const std::string missing = folder / "missing/report.htm";
+    host.AnswerFile(CString(missing.c_str()));
     host.AnswerMessageBox(IDOK, "Could not open HTML output file:");
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_HTML));
     EXPECT_EQ(host.PendingAnswers(), 0);
+    ASSERT_FALSE(host.MessageTexts().empty());
+    EXPECT_EQ(host.MessageTexts().back(), CString(("Could not open HTML output file: " + missing).c_str()))
+        << "the path, not the reason";
 }
 
 TEST_F(RelationshipReportWindow, TheExcelButtonExportsTheGrid)

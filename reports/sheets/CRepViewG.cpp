@@ -339,7 +339,9 @@ void CRepViewG::AddLinesTable(ROWCOL& row)
         line.GetEndPoints(begin, end);
         begin = Working(begin);
         end = Working(end);
-        const Vector direction = WorkingRot(line.GetAxisDirection());
+        Vector direction;
+        line.GetAxisDirection(direction);
+        direction = WorkingRot(direction);
         SetLabel(r, "Begin");
         SetVector(r++, kGeomFirstValueCol, begin);
         SetLabel(r, "End");

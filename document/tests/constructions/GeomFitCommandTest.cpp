@@ -12,7 +12,9 @@
 #include "objects/Cone.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
+#include "objects/Paraboloid.h"
 #include "objects/GVector.h"
+#include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
@@ -24,12 +26,15 @@
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "tessagar/ConeFit.h"
 #include "tessagar/CylinderFit.h"
 #include "tessagar/DBaseFitDlg.h"
 #include "tessagar/FitShapes.h"
 #include "tessagar/FitSummary.h"
 #include "tessagar/GFitProfile.h"
 #include "tessagar/GFitProfileWrapper.h"
+#include "tessagar/LineFit.h"
+#include "tessagar/ParaboloidFit.h"
 #include "tessagar/ShapeFit.h"
 #include "testsupport/olmarek/StopOnFirstStep.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -40,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +159,8 @@ TEST_F(GeomFitCommand, AFittedCylinderWithoutRadiusIsToldAndMakesNothing)
             shape.second = Vector(0, 0, 10);
             shape.radius = radius;
             m_shape = std::make_unique<GFCylinder>(shape);
+            m_radius = radius;
+            m_length = 10.0;
         }
     };
     const unsigned long before = Objects().GetSize();
@@ -185,7 +193,9 @@ TEST_F(GeomFitCommand, RefitStartsFromTheObjectAndTakesTheNextFreeName)
     EXPECT_EQ(first->GetName(), "Bore - ReFit");
     EXPECT_NEAR(first->m_diameter, 6.0, 1e-9);
     // The refit keeps the object's axis sense.
-    EXPECT_LT(first->GetAxisDirection().z, 0.0);
+    Vector axis;
+    first->GetAxisDirection(axis);
+    EXPECT_LT(axis.z, 0.0);
     ASSERT_TRUE(doc.RefitGeometry(bore, points, 0));
     EXPECT_NE(Last<Cylinder>()->GetName(), "Bore - ReFit");
     EXPECT_NE(Last<Cylinder>()->GetName().Find("Bore - ReFit"), -1);
@@ -232,6 +242,166 @@ TEST_F(GeomFitCommand, ARefittedConeHasNoThickness)
     ASSERT_NE(fitted, cone);
     EXPECT_NEAR(fitted->GetIncludedAngle(), 60.0, 1e-6);
     EXPECT_EQ(fitted->m_thickness, 0.0);
+}
+
+// A refit hands the object's placement to the fit and the new object takes the fit's: it lies where
+// the points say, its axis keeps the refitted object's sense and its X axis is the refitted object's
+// laid square to the fitted axis. Each kind's points lie on a shape known in closed form.
+TEST_F(GeomFitCommand, ARefitTakesTheFitsPlacementKeepingTheXAxisOfTheObjectItStartedFrom)
+{
+    const double pi = std::numbers::pi;
+    auto placement = [](const Vector& origin, const Vector& x, const Vector& z) {
+        Transform t;
+        Vector unitX = x, unitZ = z;
+        unitX.Normalize();
+        unitZ.Normalize();
+        t.SetRotation(unitX, unitZ.Cross(unitX), unitZ);
+        t.SetTranslation(origin);
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::function<Blob*()> start;    // the object refitted
+        std::function<Vector(int)> point; // the i-th of 24 points
+        double offset;                    // each of a point's two offsets, which add up
+        Vector origin, x, z;              // the refitted object's placement
+    };
+    const Vector x40(std::cos(40 * pi / 180), std::sin(40 * pi / 180), 0.0);
+    const Case cases[] = {
+        // The plane z = 1 from a start turned half about its X axis: the normal keeps pointing down.
+        {"Plane",
+         [&] {
+             auto* plane = new Plane;
+             plane->SetTransform(placement(Vector(0, 0, 0.9), Vector(1, 1, 0.3), Vector(0, 0.05, -1)));
+             plane->MakeSquareOutline(1.0);
+             return plane;
+         },
+         [](int i) { return Vector(i % 6, i / 6, 1.0); }, 0.0, Vector(2.5, 1.5, 1.0), Vector(1, 1, 0),
+         Vector(0, 0, -1)},
+        // Radius 3 about the line x = 5, y = 0, from z = 0 to 8; the start points down: the base is at z = 8.
+        {"Cylinder",
+         [&] {
+             auto* cylinder = new Cylinder;
+             cylinder->SetTransform(placement(Vector(5.2, 0.1, 9), Vector(0, 1, 0.2), Vector(-0.02, -0.01, -1)));
+             cylinder->m_diameter = 5.0;
+             cylinder->m_length = 10.0;
+             return cylinder;
+         },
+         [&](int i) {
+             const double a = i * pi / 12;
+             return Vector(5 + 3 * std::cos(a), 3 * std::sin(a), (i % 3) * 4.0);
+         },
+         0.0, Vector(5, 0, 8), Vector(0, 1, 0), Vector(0, 0, -1)},
+        // Half angle 30 degrees, apex at the origin, opening along +Z.
+        {"Cone",
+         [&] {
+             auto* cone = new Cone;
+             cone->SetTransform(placement(Vector(0, 0, 0.1), Vector(0, 1, 0), Vector(0.01, 0, 1)));
+             cone->m_includedAngle = 56.0;
+             cone->m_length = 9.0;
+             return cone;
+         },
+         [&](int i) {
+             const double z = 2.0 + 2.0 * (i / 6), a = i * pi / 3 + z;
+             return Vector(z * std::tan(pi / 6) * std::cos(a), z * std::tan(pi / 6) * std::sin(a), z);
+         },
+         0.0, Vector(0, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)},
+        // z = r^2 / 4 (focus (0, 0, 1), P = 4) probed from inside the bowl with a probe of radius 0.5:
+        // each probe centre lies 0.5 from the surface on the focus side, where inward normals point.
+        {"Paraboloid",
+         [&] {
+             auto* dish = new Paraboloid;
+             dish->SetTransform(placement(Vector(0, 0.05, 1.1), x40, Vector(0, 0.02, 1)));
+             dish->m_parameter = 3.8;
+             return dish;
+         },
+         [&](int i) {
+             const double r = 1.0 + (i / 6) * 1.5, a = i * pi / 3 + r;
+             const Vector surface(r * std::cos(a), r * std::sin(a), r * r / 4.0);
+             Vector outward(r / 2.0 * std::cos(a), r / 2.0 * std::sin(a), -1.0);
+             outward.Normalize();
+             return surface - outward * 0.5;
+         },
+         0.25, Vector(0, 0, 1), x40, Vector(0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* own = new Container;
+        own->SetName(CString(c.name) + " points");
+        const BlobRef ownRef(Active()->GetRef(), Objects().Add(own));
+        points.RemoveAll();
+        for (int i = 0; i < 24; ++i) {
+            CString name;
+            name.Format("P%d", i + 1);
+            points.Add(TargetRef(ownRef, own->AddTarget(c.point(i), name, c.offset)));
+        }
+        Blob* start = c.start();
+        start->SetName(c.name);
+        Objects().Add(start);
+        ASSERT_TRUE(doc.RefitGeometry(start, points, 0));
+        Blob* refit = Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1));
+        ASSERT_NE(refit, start);
+        ASSERT_EQ(refit->GetTypeName(), start->GetTypeName());
+        const Transform& t = refit->GetTransform();
+        Vector x = c.x;
+        x.Normalize();
+        EXPECT_LT(t.GetTranslation().Distance(c.origin), 1e-6);
+        EXPECT_LT(t.GetZAxis().Distance(c.z), 1e-6);
+        EXPECT_LT(t.GetXAxis().Distance(x), 1e-6);
+        if (auto* cylinder = dynamic_cast<Cylinder*>(refit)) {
+            EXPECT_NEAR(cylinder->m_diameter, 6.0, 1e-6);
+            EXPECT_NEAR(cylinder->m_length, 8.0, 1e-6);
+        } else if (auto* cone = dynamic_cast<Cone*>(refit)) {
+            EXPECT_NEAR(cone->GetIncludedAngle(), 60.0, 1e-6);
+            EXPECT_NEAR(cone->m_length, 8.0, 1e-6);
+        } else if (auto* dish = dynamic_cast<Paraboloid*>(refit)) {
+            EXPECT_NEAR(dish->m_parameter, 4.0, 1e-6);
+            EXPECT_EQ(dish->m_normalsInward, 1) << "the fit gives back the side it was started with";
+        }
+    }
+}
+
+// A fit that made no shape leaves the object as it was. The fit's fields stay those of a fit never
+// run, so taking them as the fitted ones would leave a placement at the origin and no size at all.
+TEST_F(GeomFitCommand, AFitThatMadeNoShapeLeavesTheObjectAsItWas)
+{
+    Transform at;
+    at.SetTranslation(1, 2, 3);
+    Cylinder cylinder;
+    cylinder.SetTransform(at);
+    Cone cone;
+    cone.SetTransform(at);
+    Paraboloid dish;
+    dish.SetTransform(at);
+    Line line;
+    line.SetFromPoints(Vector(1, 2, 3), Vector(1, 2, 8));
+    const std::pair<Blob*, GeomFit*> fits[] = {
+        {&cylinder, new CylinderFit}, {&cone, new ConeFit}, {&dish, new ParaboloidFit}, {&line, new LineFit}};
+    for (const auto& [object, fit] : fits) {
+        SCOPED_TRACE(object->GetTypeName().GetString());
+        std::unique_ptr<GeomFit> made(fit);
+        made->ShowProgress(0);
+        made->AddData("P1", Vector(0, 0, 0), 0.0, 0.0);
+        ASSERT_EQ(made->Fit(1, nullptr), 0);
+        EXPECT_FALSE(object->ApplyGeomFit(made.get()));
+        EXPECT_LT(object->GetTranslation().Distance(Vector(1, 2, 3)), 1e-12);
+    }
+    EXPECT_EQ(cylinder.m_diameter, 10.0);
+    EXPECT_EQ(cone.m_includedAngle, 20.0);
+    EXPECT_EQ(dish.m_parameter, 5.0);
+    EXPECT_EQ(line.GetLength(), 5.0);
+    // Taking the unfitted fields, as a fit that always answers would: nothing left of the cylinder.
+    CylinderFit unfitted;
+    Cylinder taken;
+    taken.SetTransform(unfitted.m_placement);
+    taken.m_diameter = 2.0 * unfitted.m_radius;
+    taken.m_length = unfitted.m_length;
+    EXPECT_EQ(taken.m_diameter, 0.0);
+    EXPECT_EQ(taken.GetTranslation().Length(), 0.0);
+    // A line from two coincident end points has no length and no direction of its own.
+    Line takenLine;
+    takenLine.SetFromPoints(Vector(), Vector());
+    EXPECT_EQ(takenLine.GetLength(), 0.0);
 }
 
 TEST_F(GeomFitCommand, PlanFitsLeaveOutPointsOutsideToleranceAndDeleteThemWhenTheProfileSays)

@@ -3,6 +3,7 @@
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
 #include "document/constructions/DPlaneLinePoint.h"
+#include "document/constructions/FrameConstructionLog.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -10,6 +11,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "olmarek/LogWrapper.h"
 #include "olmarek/GenVec.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/VectorArray.h"
@@ -293,3 +295,15 @@ TEST_F(PlaneLinePoint, PointsThatFitNoPlaneMakeNoFrameAndNoMessage)
 }
 
 } // namespace
+
+// A job whose active collection is gone (as a job read without one) takes no frame: the construction
+// makes none and records none, where it would otherwise end on the missing collection.
+TEST_F(PlaneLinePoint, WithoutAnActiveCollectionNoFrameIsMadeOrRecorded)
+{
+    const int logged = doc.GetJobLog().GetCount();
+    doc.GetDatabase().SetActiveCollection(CollectionRef(CollectionIndex(99)));
+    const BlobRef added = doc.AddNumberedFrame(Transform(), 0, nullptr);
+    EXPECT_FALSE(doc.GetDatabase().IsValidBlobRef(added));
+    RecordFrameConstruction(doc, added, "Constructed From Plane, Line, Point (3-2-1)", CStringArray());
+    EXPECT_EQ(doc.GetJobLog().GetCount(), logged);
+}

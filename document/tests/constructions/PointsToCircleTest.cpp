@@ -85,6 +85,9 @@ TEST_F(PointsToCircle, StartValuesMakeRadialAndPlanarGroupsScaledToFortyPercentO
         // An outward-facing circle presets "Outside"; the base name starts as "Circle Query".
         EXPECT_EQ(DQueryPointsToCircle::s_settings.measurementType, 1);
         EXPECT_EQ(DQueryPointsToCircle::s_settings.baseName, "Circle Query");
+        CString shown;
+        dialog.GetDlgItemText(IDC_QPC_BASE_NAME, shown);
+        EXPECT_EQ(shown, "Circle Query");
         UserActions::Click(dialog, IDOK);
     });
     RunQuery();
@@ -114,6 +117,21 @@ TEST_F(PointsToCircle, StartValuesMakeRadialAndPlanarGroupsScaledToFortyPercentO
     RunQuery();
     EXPECT_NE(VectorGroup("Circle Query - radial*"), nullptr);
     EXPECT_NE(VectorGroup("Circle Query - planar*"), nullptr);
+}
+
+// A plan step may name an object that is no circle, or one since removed: there is no circle to measure
+// against, so nothing is made and the step learns it.
+TEST_F(PointsToCircle, AReferenceThatNamesNoCircleMakesNothing)
+{
+    const unsigned long before = Objects().GetSize();
+    EXPECT_FALSE(doc.ComputePointsToCircle(group->GetRef(), points, true, 40.0, "R", "P", "M"));
+    BlobRef removed = circle->GetRef();
+    doc.GetDatabase().RemoveBlob(removed);
+    EXPECT_FALSE(doc.GetDatabase().IsValidBlobRef(removed) &&
+                 dynamic_cast<Circle*>(doc.GetDatabase().GetBlob(removed)) != nullptr);
+    EXPECT_FALSE(doc.ComputePointsToCircle(removed, points, true, 40.0, "R", "P", "M"));
+    EXPECT_EQ(Objects().GetSize(), before - 1);
+    EXPECT_EQ(VectorGroup("R"), nullptr);
 }
 
 TEST_F(PointsToCircle, ChosenGroupsAreScaledByTheirOwnValues)

@@ -14,6 +14,7 @@
 #include "objects/Container.h"
 #include "objects/Prop.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "relationships/PointToPointRel.h"
 #include "relationships/RelationshipWrapper.h"
 #include "testsupport/platform/StoredRecord.h"
 
@@ -30,6 +31,7 @@ struct OldJobRows {
     const CObject* legacyCalloutView = nullptr; // row 66a: the callout views
     const CObject* oldLayer = nullptr;          // the obsolete layers of versions 15 to 53
     LONG shownCalloutView = -1;                 // and the one shown, -1 for none
+    RelationshipWrapper* relationships = nullptr; // the job's relationships from version 31
 };
 
 void WriteEmptyList(CArchive& ar)
@@ -192,8 +194,10 @@ RecordBytes OldJobFile(const OldJobRows& rows)
             }
             ar << rows.shownCalloutView;
         }
-        if (v >= 31)
-            RelationshipWrapper().Serialize(ar);
+        if (v >= 31) {
+            RelationshipWrapper none;
+            (rows.relationships ? *rows.relationships : none).Serialize(ar);
+        }
         if (v >= 34) {
             CStringArray names;
             names.Add("Imported");
@@ -316,6 +320,29 @@ TEST_F(JobFileOldFormatTest, LegacyObjectsGoIntoTheDefaultCollection)
     ASSERT_EQ(read->GetTargets().GetSize(), 1u);
     ASSERT_EQ(collection->GetCallouts().GetSize(), 1u);
     EXPECT_EQ(collection->GetCallouts().GetAt(0)->GetName(), "Old page");
+}
+
+// The job's relationships of an old file are handed over to the default collection in their order,
+// the same objects the file's list read, now the collection's.
+TEST_F(JobFileOldFormatTest, LegacyRelationshipsAreHandedOverToTheDefaultCollection)
+{
+    RelationshipWrapper stored;
+    for (const char* name : {"R1", "R2"}) {
+        auto* relationship = new PointToPointRel;
+        relationship->SetName(name);
+        stored.AddRelationship(relationship);
+    }
+    OldJobRows rows;
+    rows.version = 54;
+    rows.relationships = &stored;
+    CTDoc doc;
+    ReadJobFileInto(doc, OldJobFile(rows));
+    ASSERT_EQ(doc.GetDatabase().GetSize(), 1u);
+    RelationshipWrapper& list = doc.GetDatabase().GetActiveCollection()->GetRelationships();
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetAt(0)->GetName(), "R1");
+    EXPECT_EQ(list.GetAt(1)->GetName(), "R2");
+    EXPECT_EQ(list.GetAt(1)->GetWrapper(), &list);
 }
 
 // The list after the lights is read only to be dropped: a later reference to its object (here the

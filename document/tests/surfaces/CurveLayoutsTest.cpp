@@ -166,15 +166,15 @@ TEST_F(CurveLayouts, ClickedPointsTakeTheNearestPickedCurvePointAndKeepTheUnique
         const char* name;
     } clicks[] = {{{3, 1, 10}, {3, 1, -10}, {3, 0, 0}, "p0"},
                   {{7, 4.5, 10}, {7, 4.5, -10}, {7, 5, 0}, "p1*"},
-                  {{2, 4, 10}, {2, 4, -10}, {2, 5, 0}, "p1*1"}};
+                  {{2, 4, 10}, {2, 4, -10}, {2, 5, 0}, "p2"}};
     for (const auto& click : clicks) {
         ASSERT_EQ(doc.AddPointOnCurveAtCursor(click.from, click.to, added), 1) << click.name;
         EXPECT_LT(added.Distance(click.onCurve), 1e-6) << click.name;
     }
     Expect(Made("Clicked"),
-           {{"p1", {50, 50, 50}}, {"p0", {3, 0, 0}}, {"p1*", {7, 5, 0}}, {"p1*1", {2, 5, 0}}});
-    // A taken name is made unique and kept as the next name, which then counts on from it.
-    EXPECT_EQ(doc.m_strNextPointName, "p1*2");
+           {{"p1", {50, 50, 50}}, {"p0", {3, 0, 0}}, {"p1*", {7, 5, 0}}, {"p2", {2, 5, 0}}});
+    // A taken name gets "*" for that point alone; the current name counts on from itself.
+    EXPECT_EQ(doc.m_strNextPointName, "p3");
 }
 
 TEST_F(CurveLayouts, CurvesThatCannotBeIntersectedAreReported)

@@ -83,6 +83,26 @@ TEST_F(OffsetQueries, CommonPointOffsetsAreWrittenOnlyWhenEveryPointSharesThem)
     EXPECT_EQ(second, 0);
 }
 
+// A point that no longer exists (a list kept from before a deletion) has no offsets to read: it takes
+// no part, and the others answer as before.
+TEST_F(OffsetQueries, PointsThatNoLongerExistTakeNoPart)
+{
+    BKWObArray<TargetRef> points = Points({{0.25, 0.1}, {0.5, 0.1}});
+    const TargetRef gone(*points.GetAt(0), TargetIndex(9));
+    ASSERT_FALSE(doc.GetDatabase().IsValidTargetRef(gone));
+    points.Add(new TargetRef(gone));
+    double smallest = 7, largest = 7;
+    EXPECT_TRUE(doc.GetTargetOffsetRange(points, smallest, largest));
+    EXPECT_EQ(smallest, 0.25);
+    EXPECT_EQ(largest, 0.5);
+    BKWObArray<TargetRef> shared = Points({{0.25, 0.1}});
+    shared.Add(new TargetRef(gone));
+    double first = 7, second = 7;
+    EXPECT_TRUE(doc.GetCommonTargetOffsets(shared, first, second));
+    EXPECT_EQ(first, 0.25);
+    EXPECT_EQ(second, 0.1);
+}
+
 TEST_F(OffsetQueries, CloudsShareTheirOffsetsOnlyWhenBothAgreeAndAllAreClouds)
 {
     CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
@@ -114,13 +134,23 @@ TEST_F(OffsetQueries, CloudsShareTheirOffsetsOnlyWhenBothAgreeAndAllAreClouds)
         EXPECT_EQ(planar, c.planar) << c.offsets.size();
         EXPECT_EQ(radial, c.radial) << c.offsets.size();
     }
-    // A point group among the clouds: not common.
+    // A point group among the clouds, or a cloud since deleted: there are no offsets of a cloud to read
+    // there (taken as a cloud, the group's memory would be read as a cloud's), so they are not common
+    // and the outputs stay as they were.
     BKWObArray<BlobRef> mixed = cloudsWith({{0.25, 0.1}});
     auto* group = new Container;
     objects.Add(group);
     mixed.Add(new BlobRef(group->GetRef()));
+    EXPECT_EQ(dynamic_cast<Cloud*>(doc.GetDatabase().GetBlob(*mixed.GetAt(1))), nullptr);
     double planar = 7, radial = 7;
     EXPECT_FALSE(doc.GetCommonCloudOffsets(mixed, planar, radial));
+    EXPECT_EQ(planar, 7);
+    BKWObArray<BlobRef> gone = cloudsWith({{0.25, 0.1}, {0.25, 0.1}});
+    const BlobRef last = *gone.GetAt(1);
+    doc.GetDatabase().RemoveBlob(last);
+    EXPECT_FALSE(doc.GetDatabase().IsValidBlobRef(last));
+    EXPECT_FALSE(doc.GetCommonCloudOffsets(gone, planar, radial));
+    EXPECT_EQ(radial, 7);
 }
 
 } // namespace offset_queries_test

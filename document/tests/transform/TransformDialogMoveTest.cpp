@@ -10,6 +10,7 @@
 #include "document/transform/DTrans.h"
 #include "document/transform/DTransObjectsHandlers.h"
 #include "document/transform/TransformCollectionHelper.h"
+#include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/LineDialog.h"
 #include "objects/Plane.h"
@@ -353,3 +354,61 @@ TEST_F(TransformDialogMove, RemovingACollectionWithItsTransformOpenClosesTheDial
     ExpectMovedNear(begin, Vector(1, 0, 0));
 }
 
+
+// The object's own "Move" and "Copy" open their dialog on the object alone and end a selection mode
+// that was running, as the commands end theirs.
+TEST_F(TransformDialogMove, MovingOrCopyingFromTheObjectEndsARunningSelectionMode)
+{
+    struct Case {
+        void (Blob::*command)();
+        DTransCopyObjectsHandler& tracker;
+    };
+    const Case cases[] = {{&Blob::Move, doc.GetMoveObjectsHandler()}, {&Blob::Copy, doc.GetCopyObjectsHandler()}};
+    for (const Case& c : cases) {
+        doc.m_pSelection->mode = SelectionMode::EditMirrorObjectsMove;
+        (line->*c.command)();
+        EXPECT_FALSE(doc.m_pSelection->IsActive());
+        ASSERT_TRUE(c.tracker.IsPopped());
+        platform::UserActions::Close(*c.tracker.GetDlg());
+    }
+}
+
+// A frame being moved hands its move reference (the job's world-to-working transform when its move
+// began) to the motion; the job's own transform stays the inverse of its working frame. Written into
+// the job, that reference would leave the job converting with a working frame it no longer has once
+// the working frame changed while the dialog was open.
+TEST_F(TransformDialogMove, AMovedFramesReferenceLeavesTheJobsWorkingTransformAlone)
+{
+    auto* moved = new Frame;
+    moved->SetName("F");
+    Objects().Add(moved);
+    auto* other = new Frame;
+    other->SetName("G");
+    Transform placement;
+    placement.SetRotation(Vector(0, 0, 90));
+    placement.SetTranslation(Vector(5, 0, 0));
+    other->SetTransform(placement);
+    Objects().Add(other);
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, moved->GetRef());
+    SelectionBodyCall call(doc, view, SelectionMode::MoveObjects);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::MoveObjects", call));
+    auto* dialog = dynamic_cast<DTrans*>(doc.GetMoveObjectsHandler().GetDlg());
+    ASSERT_NE(dialog, nullptr);
+
+    ASSERT_TRUE(doc.SetWorkingFrame(other->GetRef()));
+    TypeValues(*dialog, {{IDC_TRANS_X, "1"}});
+    platform::UserActions::Click(*dialog, IDOK);
+    const Transform expected = placement.GetInverse();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_NEAR(doc.GetWorkingTransformInverse().Get(row, column), expected.Get(row, column), 1e-12);
+    // The frame's reference is the transform of the world frame the move began in, not G's inverse.
+    Transform reference = doc.GetWorkingTransformInverse();
+    moved->GetMoveReference(reference);
+    EXPECT_GT(std::fabs(reference.Get(0, 3) - expected.Get(0, 3)) + std::fabs(reference.Get(0, 0) - expected.Get(0, 0)),
+              1.0);
+    // The motion is the one typed in the frame the move began in.
+    ExpectMovedNear(moved->GetTranslation(), Vector(1, 0, 0));
+    platform::UserActions::Close(*dialog);
+}

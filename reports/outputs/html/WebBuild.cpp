@@ -52,9 +52,10 @@ int WebBuild::OpenOutput(const CString& path)
         m_replacing->Fail(error);
     m_strWriteError = m_replacing->GetError();
     m_replacing.reset();
+    // The operator is shown the path; the reason goes to the caller (GetWriteError).
     CString message;
     message.Format("%s %s", static_cast<const char*>(BKWLang.Get("Could not open HTML output file:")),
-                   static_cast<const char*>(m_strWriteError));
+                   static_cast<const char*>(path));
     AfxMessageBox(message, MB_OK);
     return 0;
 }

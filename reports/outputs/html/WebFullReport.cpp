@@ -382,7 +382,9 @@ void WebFullReport::WriteObjectRows(const CRuntimeClass* kind, Blob& object)
         begin = toWorking(begin);
         end = toWorking(end);
         // The axis direction is already reversed for a negative length.
-        const Vector direction = toWorkingRot(line.GetAxisDirection());
+        Vector direction;
+        line.GetAxisDirection(direction);
+        direction = toWorkingRot(direction);
         BeginRow();
         NameCell(line.GetName());
         if (line.IsArrowDrawn())
@@ -425,7 +427,9 @@ void WebFullReport::WriteObjectRows(const CRuntimeClass* kind, Blob& object)
         BeginRow(), LabelCell("Begin"), VectorCells(toWorking(begin)), NumberCell(cylinder.m_length),
             NumberCell(cylinder.m_diameter), EndRow();
         BeginRow(), LabelCell("End"), VectorCells(toWorking(end)), EndRow();
-        BeginRow(), LabelCell("Direction"), VectorCells(toWorkingRot(cylinder.GetAxisDirection())), EndRow();
+        Vector direction;
+        cylinder.GetAxisDirection(direction);
+        BeginRow(), LabelCell("Direction"), VectorCells(toWorkingRot(direction)), EndRow();
     } else if (kind == RUNTIME_CLASS(Ball)) {
         auto& sphere = static_cast<Ball&>(object);
         BeginRow();
