@@ -17,6 +17,7 @@ class DatabaseItem;
 
 class DQuickReportGrid : public CGXPrintSupportDialog
 {
+    DECLARE_DYNAMIC(DQuickReportGrid)
 public:
     static constexpr UINT IDD = IDD_QUICK_REPORT_GRID;
     // Posted to a stale page that is (or becomes) the visible one: it refills.
@@ -45,6 +46,7 @@ public:
     CGridControl& GetGrid() { return m_grid; }
     HoverButton& GetCompositeButton() { return m_composite; }
 
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
     // Leaves the report bar's list and tab container before the window goes.
     BOOL DestroyWindow() override;
 
@@ -56,6 +58,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Binds the group box and the seven buttons.
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override {}
     void OnCancel() override { DestroyWindow(); }
@@ -77,6 +80,7 @@ private:
     void OnCaptureView();
     CTDoc* GetDocument() const;
 
+    CButton m_buttonFrame;
     CGridControl m_grid;
     HoverButton m_options;
     HoverButton m_quickReport;
