@@ -15,13 +15,19 @@ IMPLEMENT_DYNAMIC(QuickReportControlBar, CVXControlBar)
 
 std::vector<DQuickReportGrid*> QuickReportControlBar::GetPages() const
 {
-    std::vector<DQuickReportGrid*> pages;
-    for (CWnd* window : GetWindows())
-        pages.push_back(static_cast<DQuickReportGrid*>(window));
-    return pages;
+    return m_pages;
 }
 
-void QuickReportControlBar::AddPage(DQuickReportGrid* page) { AddWindow(page); }
+void QuickReportControlBar::AddPage(DQuickReportGrid* page)
+{
+    if (page && std::ranges::find(m_pages, page) == m_pages.end())
+        m_pages.push_back(page);
+}
+
+bool QuickReportControlBar::RemovePage(const DQuickReportGrid* page)
+{
+    return std::erase(m_pages, page) > 0;
+}
 
 void QuickReportControlBar::OnTimer(UINT_PTR id)
 {
@@ -32,15 +38,14 @@ void QuickReportControlBar::OnTimer(UINT_PTR id)
     KillTimer(kEmptyTimer);
     if (CExtTabPageContainerWnd* container = FindContainer())
         ClosePagesWhere(*container, [](DQuickReportGrid&) { return true; });
-    for (DQuickReportGrid* page : GetPages())
-        RemoveWindow(page);
+    m_pages.clear();
 }
 
 bool QuickReportControlBar::RemovePageByWindow(HWND window)
 {
-    for (CWnd* page : GetWindows())
+    for (DQuickReportGrid* page : m_pages)
         if (page->m_hWnd == window)
-            return RemoveWindow(page);
+            return RemovePage(page);
     return false;
 }
 
@@ -51,11 +56,18 @@ bool QuickReportControlBar::KeepOnlyPage(DQuickReportGrid* page)
         return false;
     for (DQuickReportGrid* other : pages)
         if (other != page)
-            RemoveWindow(other);
+            RemovePage(other);
     return true;
 }
 
-void QuickReportControlBar::DestroyAllPages() { DestroyAllWindows(); }
+void QuickReportControlBar::DestroyAllPages()
+{
+    std::vector<DQuickReportGrid*> pages;
+    pages.swap(m_pages);
+    for (DQuickReportGrid* page : pages)
+        if (IsWindow(page->m_hWnd))
+            page->DestroyWindow();
+}
 
 bool QuickReportControlBar::ClosePagesWhere(CExtTabPageContainerWnd& container,
                                             const std::function<bool(DQuickReportGrid&)>& closes)
@@ -64,7 +76,7 @@ bool QuickReportControlBar::ClosePagesWhere(CExtTabPageContainerWnd& container,
     for (DQuickReportGrid* page : GetPages()) {
         if (!closes(*page))
             continue;
-        RemoveWindow(page);
+        RemovePage(page);
         const int tab = container.PageFind(page);
         if (tab >= 0)
             container.PageRemove(tab, true);
@@ -133,8 +145,7 @@ bool QuickReportControlBar::RefreshPage(DQuickReportGrid* page)
 
 CExtTabPageContainerWnd* QuickReportControlBar::FindContainer() const
 {
-    const std::vector<CWnd*>& pages = GetWindows();
-    return pages.empty() ? nullptr : dynamic_cast<CExtTabPageContainerWnd*>(pages.front()->GetParent());
+    return m_pages.empty() ? nullptr : dynamic_cast<CExtTabPageContainerWnd*>(m_pages.front()->GetParent());
 }
 
 void QuickReportControlBar::CollectPageReferences(BKWObArray<CollectionRef>& list, int& selected) const
