@@ -151,7 +151,7 @@ void CVXTree::OnBeginDrag(NMHDR*, LRESULT* result)
     BKWObHolder<CollectionRef> holder;
     holder.Set(reference);
     DWORD effect = DROPEFFECT_NONE;
-    m_dragManager->PutReference(false, DragFormat, holder, effect);
+    m_dragManager->PutReference(false, DragFormat, holder, &effect);
 }
 
 BOOL CVXTree::PreTranslateMessage(MSG* msg)
