@@ -2,7 +2,6 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 
-
 IMPLEMENT_DYNAMIC(CVXControlBar, CExtControlBar)
 
 BOOL CVXControlBar::Create(LPCTSTR caption, CWnd* parent, UINT id, DWORD style)

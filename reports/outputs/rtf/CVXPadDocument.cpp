@@ -1,9 +1,8 @@
 #include "reports/outputs/rtf/CVXPadDocument.h"
 
-#include "olmarek/FileChangeEvent.h"
-
 #include "olmarek/CFileCompressor.h"
 #include "olmarek/CTempFile.h"
+#include "olmarek/FileChangeEvent.h"
 #include "platform/archive/CArchive.h"
 #include "platform/doc/ReplacingFile.h"
 #include "platform/process/Process.h"
