@@ -418,14 +418,16 @@ TEST(WorkbookTables, NumbersAreReadOnlyFromWhatIsANumber)
         workbook.SetCursor(WorkbookAddress("!C3"));
         EXPECT_EQ(workbook.ReadDouble(real, error), c.readsDouble);
         EXPECT_EQ(real, c.readsDouble ? c.asDouble : -1.0) << "a failed read leaves the value";
-        if (!c.readsDouble)
+        if (!c.readsDouble) {
             EXPECT_EQ(error, CString("Type mismatch."));
+        }
         long whole = -1;
         workbook.SetCursor(WorkbookAddress("!C3"));
         EXPECT_EQ(workbook.ReadLong(whole, error), c.readsLong);
         EXPECT_EQ(whole, c.readsLong ? c.asLong : -1L);
-        if (c.readsDouble && !c.readsLong)
+        if (c.readsDouble && !c.readsLong) {
             EXPECT_EQ(error, CString("Overflow."));
+        }
     }
 }
 
