@@ -320,6 +320,7 @@ bool CMainFrame::CreateDockingBars()
     m_pMPBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pReportBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pGDTBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    CExtControlBar::FrameInjectAutoHideAreas(this);
     return true;
 }
 

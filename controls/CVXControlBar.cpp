@@ -2,29 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 
-#include <algorithm>
-
 IMPLEMENT_DYNAMIC(CVXControlBar, CExtControlBar)
-
-void CVXControlBar::AddWindow(CWnd* window)
-{
-    if (window && std::find(m_windows.begin(), m_windows.end(), window) == m_windows.end())
-        m_windows.push_back(window);
-}
-
-bool CVXControlBar::RemoveWindow(const CWnd* window)
-{
-    return std::erase(m_windows, window) > 0;
-}
-
-void CVXControlBar::DestroyAllWindows()
-{
-    std::vector<CWnd*> windows;
-    windows.swap(m_windows);
-    for (CWnd* window : windows)
-        if (IsWindow(window->m_hWnd))
-            window->DestroyWindow();
-}
 
 BOOL CVXControlBar::Create(LPCTSTR caption, CWnd* parent, UINT id, DWORD style)
 {
@@ -44,8 +22,10 @@ void CVXControlBar::OnNcAreaButtonsReinitialize()
 
 bool CVXControlBar::CNcAutoHideBtn::OnQueryVisibility() const
 {
-    // Bars of a frame may hide at its edge.
-    return m_bar.GetParentFrame() != nullptr;
+    // A bar outside a frame shows no caption buttons.
+    if (!m_bar.GetParentFrame())
+        return false;
+    return m_bar.AutoHidingIsEnabled();
 }
 
 int CVXControlBar::CNcAutoHideBtn::GetGlyph() const
@@ -66,11 +46,16 @@ bool CVXControlBar::CNcAutoHideBtn::OnClick(bool onButton)
         return false;
     if (!m_bar.GetWindow(GW_CHILD))
         return true;
+    m_bar.ShowWindow(SW_HIDE);
     if (m_bar.IsFloating()) {
+        // Docking shows the bar at its new place.
         m_bar.DockAt(m_dockBarId);
         m_bar.ShowWindow(SW_SHOW);
+    } else if (m_bar.IsAutoHidden()) {
+        m_bar.SetAutoHide(false);
+        m_bar.ShowWindow(SW_SHOW);
     } else {
-        m_bar.SetAutoHide(!m_bar.IsAutoHidden());
+        m_bar.SetAutoHide(true); // it waits at the frame's edge, not shown
     }
     return true;
 }

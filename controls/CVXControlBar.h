@@ -1,8 +1,6 @@
 #pragma once
 // The program's docking bar: its caption holds the close button and one button that docks a
-// floating bar at the frame's bottom, or switches a docked bar in and out of auto-hide. It keeps
-// a list of page windows shown in its tab container; the windows belong to whoever made them, the
-// bar only lists them.
+// floating bar at the frame's bottom, or switches a docked bar in and out of auto-hide.
 #include "platform/ui/docking/CExtControlBar.h"
 
 #include <memory>
@@ -16,14 +14,15 @@ public:
     public:
         CNcAutoHideBtn(CVXControlBar& bar, UINT dockBarId) : m_bar(bar), m_dockBarId(dockBarId) {}
         UINT GetDockBarId() const { return m_dockBarId; }
-        // Shown while the bar may hide at the frame's edge.
+        // Hidden for a bar outside a frame; else shown while the bar may auto-hide at the frame's edge.
         bool OnQueryVisibility() const;
         // 20 while the bar floats; docked 10, or 11 in auto-hide mode.
         int GetGlyph() const;
         // "Dock with Application" while the bar floats, else "Auto Hide".
         CString GetToolTip() const;
-        // A click: false outside the button. A floating bar docks at the button's side; a docked
-        // one goes into auto-hide mode or comes back out of it.
+        // A click: false outside the button; nothing for a bar without its window. Otherwise the bar
+        // is hidden, then a floating bar docks at the button's side, shown; a docked one leaves
+        // auto-hide mode shown, or enters it without showing itself.
         bool OnClick(bool onButton);
 
     private:
@@ -41,15 +40,14 @@ public:
     const std::vector<CaptionButton>& GetCaptionButtons() const { return m_captionButtons; }
     CNcAutoHideBtn* GetAutoHideButton() const { return m_pAutoHide.get(); }
 
-    void AddWindow(CWnd* window);
-    // True when the window was listed; it is not destroyed.
-    bool RemoveWindow(const CWnd* window);
-    // Destroys every listed window and empties the list.
-    void DestroyAllWindows();
-    const std::vector<CWnd*>& GetWindows() const { return m_windows; }
+    // The auto-hide button, as the host shows it.
+    bool HasCaptionButton() const override { return m_pAutoHide != nullptr; }
+    bool IsCaptionButtonVisible() const override { return m_pAutoHide && m_pAutoHide->OnQueryVisibility(); }
+    int GetCaptionButtonGlyph() const override { return m_pAutoHide ? m_pAutoHide->GetGlyph() : 0; }
+    CString GetCaptionButtonToolTip() const override { return m_pAutoHide ? m_pAutoHide->GetToolTip() : CString(); }
+    bool ClickCaptionButton() override { return m_pAutoHide && m_pAutoHide->OnClick(true); }
 
 private:
-    std::vector<CWnd*> m_windows;
     std::vector<CaptionButton> m_captionButtons;
     std::unique_ptr<CNcAutoHideBtn> m_pAutoHide;
 };

@@ -184,7 +184,7 @@ void CVXTree::DragCurrentItem()
     BKWObHolder<CollectionRef> holder;
     holder.Set(reference);
     DWORD effect = DROPEFFECT_NONE;
-    m_dragManager->PutReference(false, DragFormat, holder, effect);
+    m_dragManager->PutReference(false, DragFormat, holder, &effect);
 }
 
 BOOL CVXTree::PreTranslateMessage(MSG* msg)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -386,6 +387,13 @@ void GridView::Sync()
     setRowCount(rows);
     setColumnCount(cols);
     setShowGrid(m_grid.m_displayHorzLines || m_grid.m_displayVertLines);
+    // The grid's own background colour, beyond the cells and under those without a colour of their own.
+    if (COLORREF background = 0; m_cells && m_cells->GetProperties().GetColor(CGXProperties::kBackgroundColor, background)) {
+        QPalette palette = viewport()->palette();
+        palette.setColor(QPalette::Base, Color(background));
+        viewport()->setPalette(palette);
+        viewport()->setAutoFillBackground(true);
+    }
     verticalHeader()->setSectionsMovable(m_grid.m_moveRows);
     verticalHeader()->setSectionResizeMode(m_grid.m_resizeRowHeights ? QHeaderView::Interactive : QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(m_grid.m_resizeColWidths ? QHeaderView::Interactive

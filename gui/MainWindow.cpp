@@ -17,11 +17,14 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +43,16 @@ Qt::DockWidgetArea AreaOf(UINT dockBarId)
     case AFX_IDW_DOCKBAR_RIGHT: return Qt::RightDockWidgetArea;
     default: return Qt::LeftDockWidgetArea;
     }
+}
+
+// The kit's caption glyphs: 20 docks a floating bar, 10 lets a docked one auto-hide, 11 brings an
+// auto-hidden one back.
+QIcon CaptionGlyph(const QWidget& widget, int glyph)
+{
+    const QStyle::StandardPixmap pixmap = glyph == 20   ? QStyle::SP_TitleBarNormalButton
+                                          : glyph == 11 ? QStyle::SP_TitleBarUnshadeButton
+                                                        : QStyle::SP_TitleBarShadeButton;
+    return widget.style()->standardIcon(pixmap);
 }
 } // namespace
 
@@ -149,6 +162,8 @@ void MainWindow::Rebuild()
             caption.Replace("&&", "&");
             auto* dock = new QDockWidget(Text(caption), this);
             dock->setObjectName(QString::number(bar->GetDlgCtrlID()));
+            if (bar->HasCaptionButton())
+                AddCaptionButtons(*bar, *dock, Text(caption));
             if (CWnd* content = bar->GetWindow(GW_CHILD))
                 dock->setWidget(m_renderer.Build(*content, dock));
             m_docks[bar] = dock;
@@ -189,6 +204,44 @@ void MainWindow::Rebuild()
             setCentralWidget(m_renderer.Build(*child, this));
     }
     Sync();
+}
+
+// A bar with a caption button of its own gets a title of its own: its caption, that button and the
+// close button. A drag or a double click on the title floats and docks the bar as on any other.
+void MainWindow::AddCaptionButtons(CExtControlBar& bar, QDockWidget& dock, const QString& caption)
+{
+    auto* title = new QWidget(&dock);
+    auto* row = new QHBoxLayout(title);
+    row->setContentsMargins(4, 1, 1, 1);
+    row->setSpacing(1);
+    row->addWidget(new QLabel(caption, title), 1);
+    auto* own = new QToolButton(title);
+    own->setObjectName("captionButton");
+    own->setAutoRaise(true);
+    row->addWidget(own);
+    auto* close = new QToolButton(title);
+    close->setObjectName("closeButton");
+    close->setAutoRaise(true);
+    close->setIcon(title->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    row->addWidget(close);
+    dock.setTitleBarWidget(title);
+    m_captionButtons[&bar] = own;
+    connect(own, &QToolButton::clicked, this, [&bar] {
+        if (IsWindow(bar.m_hWnd))
+            bar.ClickCaptionButton();
+    });
+    connect(close, &QToolButton::clicked, &dock, &QDockWidget::close);
+}
+
+void MainWindow::SyncCaptionButton(CWnd& bar)
+{
+    const auto button = m_captionButtons.find(&bar);
+    if (button == m_captionButtons.end())
+        return;
+    const auto& model = static_cast<const CExtControlBar&>(bar);
+    button->second->setVisible(model.IsCaptionButtonVisible());
+    button->second->setIcon(CaptionGlyph(*button->second, model.GetCaptionButtonGlyph()));
+    button->second->setToolTip(Text(model.GetCaptionButtonToolTip()));
 }
 
 void MainWindow::AddToolBar(CWnd& child)
@@ -235,8 +288,10 @@ void MainWindow::Sync()
             SyncToolBar(*child, *it->second);
         else if (dynamic_cast<CExtStatusControlBar*>(child))
             SyncStatusBar(*child);
-        else if (auto dock = m_docks.find(child); dock != m_docks.end())
+        else if (auto dock = m_docks.find(child); dock != m_docks.end()) {
             PlaceDock(*child, *dock->second);
+            SyncCaptionButton(*child);
+        }
         else if (UINT(child->GetDlgCtrlID()) == AFX_IDW_PANE_FIRST && !m_renderer.WidgetOf(child))
             // The frame switched its view (a report sheet in place of the 3-D view, or back).
             setCentralWidget(m_renderer.Build(*child, this));

@@ -8,11 +8,13 @@
 #include <map>
 #include <vector>
 
+class CExtControlBar;
 class CFrameWnd;
 class CWnd;
 class QDockWidget;
 class QLabel;
 class QToolBar;
+class QToolButton;
 
 namespace gui {
 
@@ -47,6 +49,9 @@ private:
     void AddToolBar(CWnd& bar);
     void SyncStatusBar(CWnd& bar);
     void PlaceDock(CWnd& bar, QDockWidget& dock);
+    void AddCaptionButtons(CExtControlBar& bar, QDockWidget& dock, const QString& caption);
+    // The caption button shows as the bar's state says: shown or not, its glyph and its tool tip.
+    void SyncCaptionButton(CWnd& bar);
     // A disabled frame disables its view, menus and bars, but not the floating bars that take input.
     void SyncEnabled();
 
@@ -54,6 +59,7 @@ private:
     CFrameWnd& m_frame;
     std::map<const CWnd*, QToolBar*> m_toolBars;
     std::map<const CWnd*, QDockWidget*> m_docks;
+    std::map<const CWnd*, QToolButton*> m_captionButtons;
     // The docked size last given to each bar's dock, so that only a change of the bar's size resizes it.
     std::map<const CWnd*, QSize> m_dockSizes;
     std::vector<QLabel*> m_panes;

@@ -349,5 +349,5 @@ void DVCDiag::PostNcDestroy()
 
 void DVCDiag::OnReport()
 {
-    RunVectorGroupReport(this, *m_pGroup);
+    RunVectorGroupReport(*this);
 }

@@ -34,6 +34,7 @@ public:
 
     // The group, its name and the collection part of its full name.
     void SetVectorGroup(VectorContainer* group);
+    VectorContainer* GetVectorGroup() const { return m_pGroup; }
     // The colour scale is being edited: the colour bar shows it again.
     void RefreshColorControls();
     // "Update": the dialog's name, notes and display options go into the group, which is drawn again;

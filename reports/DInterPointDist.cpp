@@ -47,12 +47,18 @@ BOOL DInterPointDist::OnInitDialog()
     CGXPrintSupportDialog::OnInitDialog();
     BKWLang.Translate(this);
     m_grid.SubclassDlgItem(IDC_IPD_GRID, this);
+    m_grid.Initialize();
+    m_grid.EnableUndo(false);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
     m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
     const CString face =
         BKWLang.GetFontName() == CString("Lucida Sans Unicode") ? BKWLang.GetFontName() : CString("Arial");
-    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    m_grid.StandardStyle()
+        .SetControl(CGXStyle::ControlStatic)
+        .SetFaceName(face)
+        .SetReadOnly(true)
+        .SetHorizontalAlignment(CGXStyle::AlignRight);
     // Column widths and row heights may be dragged; rows stay where they are.
     m_grid.m_resizeColWidths = true;
     m_grid.m_resizeRowHeights = true;

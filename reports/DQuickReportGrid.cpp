@@ -26,6 +26,7 @@
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/DialogTemplate.h"
@@ -119,6 +120,8 @@ QuickReportControlBar* OwningBar(const CWnd& page, CExtTabPageContainerWnd*& con
 }
 } // namespace
 
+IMPLEMENT_DYNAMIC(DQuickReportGrid, CGXPrintSupportDialog)
+
 DQuickReportGrid::DQuickReportGrid(DatabaseItem* item, CollectionReportTemplates* reportList)
     : CGXPrintSupportDialog(IDD), m_item(item), m_reportList(reportList)
 {
@@ -158,9 +161,10 @@ BOOL DQuickReportGrid::OnInitDialog()
         enter->ShowWindow(SW_HIDE);
 
     m_grid.SubclassDlgItem(IDC_QR_GRID, this);
-    m_grid.m_pOwner = this;
+    m_grid.Initialize();
     m_grid.m_toolTips = true;
-    m_grid.RegisterCellControls();
+    m_grid.EnableUndo(false);
+    m_grid.m_pOwner = this;
     m_grid.SetRowCount(1);
     m_grid.SetColWidth(0, 0);
     m_grid.SetRowHeight(0, 0);
@@ -169,7 +173,10 @@ BOOL DQuickReportGrid::OnInitDialog()
         BKWLang.GetFontName() == CString("Lucida Sans Unicode") ? BKWLang.GetFontName() : CString("Arial");
     m_grid.StandardStyle().SetControl(CGXStyle::ControlStatic).SetFaceName(face).SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.ShowGridLines(false);
+    m_grid.OnInitialUpdate();
+    m_grid.RegisterCellControls();
     m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
+    m_grid.GetProperties().SetColor(CGXProperties::kBackgroundColor, RGB(255, 255, 255));
 
     const struct {
         HoverButton& button;
@@ -186,7 +193,6 @@ BOOL DQuickReportGrid::OnInitDialog()
         {m_captureView, IDC_QR_CAPTURE_VIEW, IDB_QR_CAPTURE_VIEW, "Capture Current View"},
     };
     for (const auto& each : buttons) {
-        each.button.SubclassDlgItem(each.id, this);
         each.button.LoadBitmap(each.bitmap);
         each.button.SetToolTipText(BKWLang.Get(each.tip));
     }
@@ -197,16 +203,31 @@ BOOL DQuickReportGrid::OnInitDialog()
     return FALSE;
 }
 
-void DQuickReportGrid::DoDataExchange(CDataExchange* dx) { CGXPrintSupportDialog::DoDataExchange(dx); }
+BOOL DQuickReportGrid::Create(UINT templateId, CWnd* parent)
+{
+    return CGXPrintSupportDialog::Create(templateId, parent);
+}
+
+void DQuickReportGrid::DoDataExchange(CDataExchange* dx)
+{
+    CGXPrintSupportDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_QR_BUTTON_FRAME, m_buttonFrame);
+    DDX_Control(dx, IDC_QR_OPTIONS, m_options);
+    DDX_Control(dx, IDC_QR_QUICK_REPORT, m_quickReport);
+    DDX_Control(dx, IDC_QR_ALL_TABS, m_allTabs);
+    DDX_Control(dx, IDC_QR_NEW_TAB, m_newTab);
+    DDX_Control(dx, IDC_QR_CLOSE_OTHERS, m_closeOthers);
+    DDX_Control(dx, IDC_QR_CAPTURE_VIEW, m_captureView);
+    DDX_Control(dx, IDC_QR_COMPOSITE, m_composite);
+}
 
 void DQuickReportGrid::OnSize(UINT type, int cx, int cy)
 {
     CGXPrintSupportDialog::OnSize(type, cx, cy);
-    CWnd* frame = GetDlgItem(IDC_QR_BUTTON_FRAME);
-    if (!m_grid.GetSafeHwnd() || !frame)
+    if (!m_grid.GetSafeHwnd() || !m_buttonFrame.GetSafeHwnd())
         return;
     CRect box;
-    frame->GetWindowRect(&box);
+    m_buttonFrame.GetWindowRect(&box);
     ScreenToClient(&box);
     const int left = box.right + 8;
     m_grid.MoveWindow(left, 10, cx - left - 5, cy - 20);

@@ -18,6 +18,7 @@ class DatabaseItem;
 
 class DQuickReportGrid : public CGXPrintSupportDialog
 {
+    DECLARE_DYNAMIC(DQuickReportGrid)
 public:
     static constexpr UINT IDD = IDD_QUICK_REPORT_GRID;
     // Posted to a stale page that is (or becomes) the visible one: it refills.
@@ -48,6 +49,7 @@ public:
     CGridControl& GetGrid() { return m_grid; }
     HoverButton& GetCompositeButton() { return m_composite; }
 
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
     // Leaves the report bar's list and tab container before the window goes.
     BOOL DestroyWindow() override;
 
@@ -59,6 +61,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Binds the group box and the seven buttons.
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override {}
     void OnCancel() override { DestroyWindow(); }
@@ -80,6 +83,7 @@ private:
     void OnCaptureView();
     CTDoc* GetDocument() const;
 
+    CButton m_buttonFrame;
     CGridControl m_grid;
     HoverButton m_options;
     HoverButton m_quickReport;

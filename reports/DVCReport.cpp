@@ -3,6 +3,7 @@
 #include "controls/grid/GridPrintPage.h"
 #include "document/CTDoc.h"
 #include "document/ProgramRights.h"
+#include "objects/DVCDiag.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
@@ -46,22 +47,30 @@ void ColumnGroupHeading(CGridControl& grid, ROWCOL first, ROWCOL last, const CSt
 }
 } // namespace
 
-int RunVectorGroupReport(CDialog* owner, VectorContainer& group)
+int RunVectorGroupReport(DVCDiag& owner)
 {
-    DVCReport report(group);
-    report.m_pOwner = owner;
-    report.m_beginLabel = group.m_beginLabel;
-    report.m_endLabel = group.m_endLabel;
-    report.m_deltaLabel = group.m_deltaLabel;
+    VectorContainer* group = owner.GetVectorGroup();
+    if (!group)
+        return -1;
+    DVCReport report;
+    report.m_pOwner = &owner;
+    report.m_beginLabel = group->m_beginLabel;
+    report.m_endLabel = group->m_endLabel;
+    report.m_deltaLabel = group->m_deltaLabel;
     if (!DlgFontCode::PreModalWithFont(&report, DVCReport::IDD))
         return -1;
     return int(report.DoModal());
 }
 
-DVCReport::DVCReport(VectorContainer& group, CWnd* parent) : CGXPrintSupportDialog(IDD, parent), m_group(group)
+DVCReport::DVCReport(CWnd* parent) : CGXPrintSupportDialog(IDD, parent)
 {
     MapCommand(IDC_VCR_PRINT, &DVCReport::OnPrintGrid);
     MapCommand(IDC_VCR_EXCEL, &DVCReport::OnExcel);
+}
+
+VectorContainer* DVCReport::GetVectorGroup() const
+{
+    return m_pOwner ? m_pOwner->GetVectorGroup() : nullptr;
 }
 
 BOOL DVCReport::OnInitDialog()
@@ -70,6 +79,8 @@ BOOL DVCReport::OnInitDialog()
     BKWLang.Translate(this);
 
     m_grid.SubclassDlgItem(IDC_VCR_GRID, this);
+    m_grid.Initialize();
+    m_grid.EnableUndo(false);
     m_grid.m_pOwner = this;
     m_grid.SetRowCount(1);
     m_grid.SetColCount(kLastColumn);
@@ -139,7 +150,10 @@ void DVCReport::Rebuild()
 
 void DVCReport::Fill()
 {
-    CTDoc* document = m_group.GetDoc() ? m_group.GetDoc() : GetCurrentDoc();
+    VectorContainer* group = GetVectorGroup();
+    if (!group)
+        return;
+    CTDoc* document = group->GetDoc() ? group->GetDoc() : GetCurrentDoc();
     if (!document || !m_grid.GetSafeHwnd())
         return;
     const CString unit = document->GetUnitsLabel();
@@ -163,7 +177,7 @@ void DVCReport::Fill()
 
     const ROWCOL title = m_grid.AppendRows(1);
     CString titleText;
-    titleText.Format("%s  %s %s)", m_group.GetName().GetString(), BKWLang.Get("(WCF =").GetString(),
+    titleText.Format("%s  %s %s)", group->GetName().GetString(), BKWLang.Get("(WCF =").GetString(),
                      document->m_strWorkingFrameName.GetString());
     m_grid.SetCoveredCellText(title, 2, 11, titleText);
     m_grid.SetCellFontSize(title, 2, 14);
@@ -172,13 +186,13 @@ void DVCReport::Fill()
     m_grid.SetCellItalic(title, 2);
     m_grid.SetCellTextColor(title, 2, 0xFF0000);
 
-    const VectorContainerGVectorArray& vectors = m_group.GetVectors();
+    const VectorContainerGVectorArray& vectors = group->GetVectors();
     const int count = vectors.GetCount();
     m_grid.AppendRows(2);
     if (count > 1)
         m_grid.AppendRows(ROWCOL(count - 1));
 
-    const ColorOb& scale = m_group.GetColorScale();
+    const ColorOb& scale = group->GetColorScale();
     const double upper = scale.GetOptions().m_dHighTolerance;
     const double lower = scale.GetOptions().m_dLowTolerance;
     BKWProgress progress(BKWLang.Get("Generating Vector Report"));
@@ -186,7 +200,7 @@ void DVCReport::Fill()
     for (int i = 0; i < count; ++i) {
         const GVector* vector = vectors.GetAt(i);
         const double signedLength = vector->GetSignedLength();
-        if (m_group.m_bOutOfToleranceOnly && signedLength >= lower && signedLength <= upper)
+        if (group->m_bOutOfToleranceOnly && signedLength >= lower && signedLength <= upper)
             continue;
         Vector base, delta;
         document->ToWorking(vector->m_base, base);

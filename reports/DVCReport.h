@@ -7,6 +7,7 @@
 #include "reports/print/CGXPrintSupportDialog.h"
 #include "res/resource.h"
 
+class DVCDiag;
 class VectorContainer;
 
 class DVCReport : public CGXPrintSupportDialog
@@ -17,7 +18,7 @@ public:
     static constexpr ROWCOL kMarkColumn = 12;
     enum DisplayMode { deltaAndMagnitude = 0, cosinesAndMagnitude = 1 };
 
-    explicit DVCReport(VectorContainer& group, CWnd* parent = nullptr);
+    explicit DVCReport(CWnd* parent = nullptr);
 
     // Empties the grid and fills it again, read-only.
     void Rebuild();
@@ -30,7 +31,9 @@ public:
     CString m_endLabel;
     CString m_deltaLabel;
     int m_displayMode = deltaAndMagnitude;
-    CDialog* m_pOwner = nullptr;
+    // The vector group's dialog that opened the report; the group is read through it.
+    DVCDiag* m_pOwner = nullptr;
+    VectorContainer* GetVectorGroup() const;
 
     void OnPrint(CPrintDC* dc, CPrintInfo* info) override;
     void OnPrepareDC(CPrintDC* dc, CPrintInfo* info) override;
@@ -50,7 +53,6 @@ private:
     void OnPrintGrid();
     void OnExcel();
 
-    VectorContainer& m_group;
     CGridControl m_grid;
     bool m_placed = false;
 };

@@ -68,17 +68,24 @@ public:
     void SetHeaderRowCount(int count) { m_headerRowCount = count; }
     int GetHeaderRowCount() const { return m_headerRowCount; }
 
+private:
+    GReportTableCell* NewCell(UINT row, UINT column, int span);
+
+    BKWObArray<GReportTableCell> m_cells;
+
+public:
     UINT maxRows = 0;
     bool truncated = false;
+
+private:
+    int m_headerRowCount = 0;
+
+public:
     int decimals = 6;
     CString title;
     int widthPercent = 100;
 
 private:
-    GReportTableCell* NewCell(UINT row, UINT column, int span);
-
-    BKWObArray<GReportTableCell> m_cells;
-    int m_headerRowCount = 0;
     bool m_unordered = false;
 };
 

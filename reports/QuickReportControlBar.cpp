@@ -16,13 +16,22 @@ IMPLEMENT_DYNAMIC(QuickReportControlBar, CVXControlBar)
 std::vector<DQuickReportGrid*> QuickReportControlBar::GetPages() const
 {
     std::vector<DQuickReportGrid*> pages;
-    for (CWnd* window : GetWindows())
+    for (CWnd* window : m_pages)
         if (auto* grid = dynamic_cast<DQuickReportGrid*>(window))
             pages.push_back(grid);
     return pages;
 }
 
-void QuickReportControlBar::AddPage(CWnd* page) { AddWindow(page); }
+void QuickReportControlBar::AddPage(CWnd* page)
+{
+    if (page && std::ranges::find(m_pages, page) == m_pages.end())
+        m_pages.push_back(page);
+}
+
+bool QuickReportControlBar::RemovePage(const CWnd* page)
+{
+    return std::erase(m_pages, page) > 0;
+}
 
 void QuickReportControlBar::OnTimer(UINT_PTR id)
 {
@@ -33,30 +42,36 @@ void QuickReportControlBar::OnTimer(UINT_PTR id)
     KillTimer(kEmptyTimer);
     if (CExtTabPageContainerWnd* container = FindContainer())
         ClosePagesWhere(*container, [](DQuickReportGrid&) { return true; });
-    for (CWnd* page : std::vector<CWnd*>(GetWindows()))
-        RemoveWindow(page);
+    m_pages.clear();
 }
 
 bool QuickReportControlBar::RemovePageByWindow(HWND window)
 {
-    for (CWnd* page : GetWindows())
+    for (CWnd* page : m_pages)
         if (page->m_hWnd == window)
-            return RemoveWindow(page);
+            return RemovePage(page);
     return false;
 }
 
 bool QuickReportControlBar::KeepOnlyPage(DQuickReportGrid* page)
 {
-    const std::vector<CWnd*> pages = GetWindows();
+    const std::vector<CWnd*> pages = m_pages;
     if (std::ranges::find(pages, page) == pages.end())
         return false;
     for (CWnd* other : pages)
         if (other != page)
-            RemoveWindow(other);
+            RemovePage(other);
     return true;
 }
 
-void QuickReportControlBar::DestroyAllPages() { DestroyAllWindows(); }
+void QuickReportControlBar::DestroyAllPages()
+{
+    std::vector<CWnd*> pages;
+    pages.swap(m_pages);
+    for (CWnd* page : pages)
+        if (IsWindow(page->m_hWnd))
+            page->DestroyWindow();
+}
 
 bool QuickReportControlBar::ClosePagesWhere(CExtTabPageContainerWnd& container,
                                             const std::function<bool(DQuickReportGrid&)>& closes)
@@ -65,7 +80,7 @@ bool QuickReportControlBar::ClosePagesWhere(CExtTabPageContainerWnd& container,
     for (DQuickReportGrid* page : GetPages()) {
         if (!closes(*page))
             continue;
-        RemoveWindow(page);
+        RemovePage(page);
         const int tab = container.PageFind(page);
         if (tab >= 0)
             container.PageRemove(tab, true);
@@ -142,8 +157,7 @@ bool QuickReportControlBar::RefreshPage(DQuickReportGrid* page)
 
 CExtTabPageContainerWnd* QuickReportControlBar::FindContainer() const
 {
-    const std::vector<CWnd*>& pages = GetWindows();
-    return pages.empty() ? nullptr : dynamic_cast<CExtTabPageContainerWnd*>(pages.front()->GetParent());
+    return m_pages.empty() ? nullptr : dynamic_cast<CExtTabPageContainerWnd*>(m_pages.front()->GetParent());
 }
 
 void QuickReportControlBar::CollectPageReferences(BKWObArray<CollectionRef>& list, int& selected) const

@@ -58,7 +58,12 @@ public:
     void OnTimer(UINT_PTR id) override;
 
 private:
+    // True when the page was listed; it is not destroyed.
+    bool RemovePage(const CWnd* page);
     // The tab container the pages live in, found through the first page.
     CExtTabPageContainerWnd* FindContainer() const;
     bool ClosePagesWhere(CExtTabPageContainerWnd& container, const std::function<bool(DQuickReportGrid&)>& closes);
+
+    // The page windows in the order they were added; the pages delete themselves.
+    std::vector<CWnd*> m_pages;
 };

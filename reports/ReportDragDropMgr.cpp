@@ -62,9 +62,8 @@ CString ReportDragDropMgr::GetAvailableFormat(const platform::DataOffer* offer) 
 }
 
 bool ReportDragDropMgr::PutReference(bool clipboard, const CString& format, BKWObHolder<CollectionRef>& holder,
-                                     DWORD& effect)
+                                     DWORD* effect)
 {
-    effect = DROPEFFECT_NONE;
     if (!platform::DragDrop::RegisterFormat(format))
         return false;
     CMemFile file;
@@ -79,12 +78,10 @@ bool ReportDragDropMgr::PutReference(bool clipboard, const CString& format, BKWO
     request.format = format;
     request.data = file.Detach();
     request.allowedEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
-    if (clipboard) {
+    if (clipboard)
         platform::DragDrop::SetClipboard(request);
-        effect = DROPEFFECT_COPY;
-    } else {
-        effect = platform::DragDrop::Run(request);
-    }
+    else if (effect)
+        *effect = platform::DragDrop::Run(request);
     return true;
 }
 

@@ -30,10 +30,10 @@ public:
     // empty when none.
     CString GetAvailableFormat(const platform::DataOffer* offer) const;
 
-    // Writes the reference's record and either puts it on the clipboard or runs a drag with copy,
-    // move and link allowed, giving the drop's effect. False when the format is not registered or
-    // the record cannot be written.
-    bool PutReference(bool clipboard, const CString& format, BKWObHolder<CollectionRef>& holder, DWORD& effect);
+    // Writes the reference's record and either puts it on the clipboard or, when asked for the
+    // drop's effect, runs a drag with copy, move and link allowed and gives the effect. False when
+    // the format is not registered or the record cannot be written.
+    bool PutReference(bool clipboard, const CString& format, BKWObHolder<CollectionRef>& holder, DWORD* effect);
     // Reads a reference from the data (the clipboard without data) under the format into the
     // holder; false, with the holder as it was, when it is not offered or its record is damaged.
     bool GetReference(BKWObHolder<CollectionRef>& holder, const platform::DataOffer* offer,

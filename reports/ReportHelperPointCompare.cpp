@@ -10,7 +10,7 @@
 #include <vector>
 
 IMPLEMENT_SERIAL(ReportHelperEntry, CObject, 0)
-IMPLEMENT_DYNAMIC(ReportHelperPointCompare, CObject)
+IMPLEMENT_SERIAL(ReportHelperPointCompare, CObject, 0)
 
 namespace
 {
@@ -118,7 +118,7 @@ void ReportHelperPointCompare::FillSingleLine(GReportTable& table)
         lastCells = line.Column();
     }
     table.SetColumnAlignment(0, kLeft);
-    for (UINT column = 1; column + 1 < lastCells; ++column)
+    for (UINT column = 1; column < lastCells; ++column)
         table.SetColumnAlignment(column, kRight);
     table.SetRowAlignment(0, kCentre);
     table.SetRowAlignment(1, kCentre);

@@ -34,7 +34,7 @@ public:
 
 class ReportHelperPointCompare : public CObject
 {
-    DECLARE_DYNAMIC(ReportHelperPointCompare)
+    DECLARE_SERIAL(ReportHelperPointCompare)
 public:
     explicit ReportHelperPointCompare(const ReportOptionsABDelta& options) : m_options(options) {}
 
@@ -56,6 +56,10 @@ public:
     CString m_labelB = "B";
     // The summary takes the magnitude's spread about zero instead of about the mean.
     bool m_aboutZero = false;
+
+protected:
+    // For the class registry: the default options.
+    ReportHelperPointCompare() = default;
 
 private:
     void FillSingleLine(GReportTable& table);

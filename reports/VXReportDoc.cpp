@@ -26,7 +26,7 @@ constexpr int kReportDocPopup = 28;
 VXReportDoc::VXReportDoc() : m_archive(std::make_unique<CGridControlArchiver>()) {}
 
 VXReportDoc::VXReportDoc(const VXReportDoc& other)
-    : DatabaseItem(other), m_name(other.m_name), m_archive(std::make_unique<CGridControlArchiver>(*other.m_archive))
+    : DatabaseItem(other), m_archive(std::make_unique<CGridControlArchiver>(*other.m_archive)), m_name(other.m_name)
 {
 }
 
@@ -142,7 +142,7 @@ bool VXReportDoc::OpenGridReport(VXReport& report, int pdf, int silent, int keep
     }
     const int mode = pdf ? DFancyGridReport::GeneratePdf
                          : (silent ? DFancyGridReport::GenerateStored : DFancyGridReport::Generate);
-    auto* window = new DFancyGridReport(&m_tracker, new GenericReportGridHandler(report), m_archive.get(), mode);
+    auto* window = new DFancyGridReport(&m_tracker, new GenericReportGridHandler(report), m_archive.get(), &mode);
     if (keep)
         window->SetSaveTarget(true, this);
     bool written = false;

@@ -63,8 +63,8 @@ public:
     void AppendToPdf(PDFExporter& exporter);
 
 protected:
-    CString m_name;
     std::unique_ptr<CGridControlArchiver> m_archive;
+    CString m_name;
     CollectionReports* m_ownerList = nullptr;
     VXReportDocIndex m_index;
     ModelessDialogTracker m_tracker;

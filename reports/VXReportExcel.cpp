@@ -133,14 +133,8 @@ bool VXReport::SendToExcel(int silent)
         CObject* instruction = m_instructions.GetAt(i);
         if (auto* title = dynamic_cast<CStringArray*>(instruction)) {
             progress.SetMsg("Sending Title");
-            // A title without lines shows the report's name, as the report's other outputs do.
-            CStringArray lines;
-            if (title->GetSize() > 0)
-                lines.Copy(*title);
-            else
-                lines.Add(m_name);
             CDibSection banner;
-            if (MakeTitleBanner(lines, banner))
+            if (MakeTitleBanner(*title, banner))
                 ok = workbook.InsertPicture(banner, error);
             // The numbers below are in the job's unit.
             if (ok && !StopNow)

@@ -1,7 +1,6 @@
 #pragma once
 // Opens the report of a vector group's vectors, modally, for the group's property dialog.
-class CDialog;
-class VectorContainer;
+class DVCDiag;
 
-// The dialog's result, or -1 when it cannot be made.
-int RunVectorGroupReport(CDialog* owner, VectorContainer& group);
+// The report of the group the dialog shows; the dialog's result, or -1 when it cannot be made.
+int RunVectorGroupReport(DVCDiag& owner);

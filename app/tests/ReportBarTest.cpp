@@ -360,7 +360,7 @@ TEST_F(ReportBar, ANewPageStaysHiddenUntilTheBarHasPlacedIt)
     EXPECT_TRUE(page->GetStyle() & WS_VISIBLE) << "the bar shows its selected page";
 }
 
-TEST_F(ReportBar, APageShowsStaticCellsWithToolTipsAndNoDefaultButton)
+TEST_F(ReportBar, APageShowsStaticCellsWithToolTipsOnWhiteAndNoDefaultButton)
 {
     Open(AddPlane("A"));
     DQuickReportGrid* page = Page(0);
@@ -368,6 +368,10 @@ TEST_F(ReportBar, APageShowsStaticCellsWithToolTipsAndNoDefaultButton)
     CGridControl& grid = page->GetGrid();
     EXPECT_TRUE(grid.m_toolTips) << "cells show their tool tips";
     EXPECT_EQ(grid.StandardStyle().control.value_or(0), CGXStyle::ControlStatic);
+    EXPECT_FALSE(grid.IsUndoEnabled()) << "a page keeps no undo records";
+    COLORREF background = 0;
+    ASSERT_TRUE(grid.GetProperties().GetColor(CGXProperties::kBackgroundColor, background));
+    EXPECT_EQ(background, RGB(255, 255, 255));
     CWnd* enter = page->GetDlgItem(IDC_QR_DEFAULT);
     ASSERT_NE(enter, nullptr);
     EXPECT_FALSE(enter->GetStyle() & WS_VISIBLE) << "the default button is hidden";

@@ -29,6 +29,7 @@
 #include "olmarek/CDibSection.h"
 #include "olmarek/remote/CImagePacker.h"
 #include "plans/QuickMPAssignments.h"
+#include "reports/QuickReportControlBar.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -233,6 +234,39 @@ TEST_F(Desktop, MenuCommandsAndClosedDocksGoBackToTheModel)
     Pump();
     EXPECT_TRUE(frame->GetTreeBar().IsShown());
     EXPECT_TRUE(treeDock->isVisible());
+}
+
+// The report bar's caption carries its auto-hide button beside the close button: its tool tip and
+// its click are the bar's, and the close button hides the bar.
+TEST_F(Desktop, TheReportBarsCaptionButtonSwitchesAutoHideAndItsCloseButtonHidesTheBar)
+{
+    auto* dock = window->findChild<QDockWidget*>(QString::number(IDR_REPORT_BAR));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(dock->titleBarWidget(), nullptr);
+    auto* own = dock->titleBarWidget()->findChild<QToolButton*>("captionButton");
+    auto* close = dock->titleBarWidget()->findChild<QToolButton*>("closeButton");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(close, nullptr);
+    QuickReportControlBar& bar = frame->GetReportBar();
+    ASSERT_TRUE(dock->isVisible());
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(own->toolTip(), "Auto Hide");
+
+    own->click();
+    Pump();
+    EXPECT_TRUE(bar.IsAutoHidden());
+    EXPECT_EQ(bar.GetCaptionButtonGlyph(), 11);
+    EXPECT_TRUE(dock->isVisible()) << "an auto-hidden bar stays at hand";
+    own->click();
+    Pump();
+    EXPECT_FALSE(bar.IsAutoHidden());
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_EQ(own->toolTip(), "Auto Hide");
+
+    close->click();
+    Pump();
+    EXPECT_FALSE(bar.IsShown());
+    EXPECT_FALSE(dock->isVisible());
 }
 
 // An Alt key of the frame's accelerators is claimed before the menu bar's mnemonics see it; other Alt

@@ -3,6 +3,7 @@
 // far as the grid allows them.
 #include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "gui/GridView.h"
+#include "controls/grid/CGridControl.h"
 #include "gui/tests/QtDriving.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/dialogs/DAddInstrumentFancy.h"
@@ -135,6 +136,27 @@ TEST(DesktopGrid, PictureCellsShowTheirPictures)
     const QPixmap picture = view.item(0, 2)->data(Qt::DecorationRole).value<QPixmap>();
     EXPECT_EQ(picture.size(), QSize(40, 20)); // fits 40 x 56 within the margins
     EXPECT_EQ(picture.toImage().pixelColor(5, 5), QColor(0, 255, 0));
+}
+
+// The background colour of a grid's print properties shows beyond its cells; without one the
+// desktop's own shows there.
+TEST(DesktopGrid, TheGridsBackgroundColourShowsBeyondItsCells)
+{
+    for (const bool coloured : {true, false}) {
+        SCOPED_TRACE(coloured);
+        CGridControl grid;
+        grid.SetRowCount(2);
+        grid.SetColCount(2);
+        grid.SetValueRange(CGXRange(1, 1), "text");
+        if (coloured)
+            grid.GetProperties().SetColor(CGXProperties::kBackgroundColor, RGB(10, 200, 30));
+        gui::GridView view(grid, nullptr);
+        view.resize(600, 400);
+        const QImage shot = view.viewport()->grab().toImage();
+        const QPoint beyond(shot.width() - 5, shot.height() - 5);
+        ASSERT_FALSE(view.indexAt(beyond).isValid());
+        EXPECT_EQ(shot.pixelColor(beyond) == QColor(10, 200, 30), coloured);
+    }
 }
 
 TEST(DesktopGrid, CellsShowTheirFontsUnderlineAndStrikeOut)

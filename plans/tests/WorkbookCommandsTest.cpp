@@ -279,6 +279,33 @@ TEST_F(WorkbookCommands, WritesInsertRowsReadsFollowTheAutoMoveAndMissingThingsF
         EXPECT_EQ(CellText(path, at), text) << at;
 }
 
+// A number read from a text that is no number fails its step and moves on nowhere; a variable too.
+TEST_F(WorkbookCommands, ANumberReadFromATextThatIsNoNumberFailsItsStep)
+{
+    const std::string path = folder / "named.xlsx";
+    WriteNamedWorkbook(path);
+    MPWrapper& plan = NewCurrentPlan();
+    AddVariable<MPVariableDouble>(plan, "Label", 1.5);
+    Open(plan, path);                                                               // 0
+    Address(plan, 0, {"Absolute Position", "", "B", "3", "", "", "", "Overwrite"}); // 1: "abc"
+    OnHandle(plan, 7202, 0);                                                        // 2
+    OnHandle(plan, 7201, 0);                                                        // 3
+    OnHandle(plan, 7204, 0);                                                        // 4: Label into a double
+    Address(plan, 0, {"Absolute Position", "", "B", "4", "", "", "", "Overwrite"}); // 5: empty
+    OnHandle(plan, 7202, 0);                                                        // 6
+    ASSERT_TRUE(RunPlan(plan));
+    for (int step : {2, 3, 4})
+        EXPECT_EQ(Status(plan, step), MPResult::kFailure) << step;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to read from workbook, Type mismatch.",
+                                                   "Unable to read from workbook, Type mismatch.",
+                                                   "Unable to read from workbook, Type mismatch."}));
+    double label = 0;
+    EXPECT_TRUE(plan.GetDoubleVariable("Label", label));
+    EXPECT_EQ(label, 1.5) << "the variable keeps its value";
+    EXPECT_EQ(Status(plan, 6), MPResult::kSuccessful) << "an empty cell reads as 0";
+    EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 6, 1).m_value, 0.0);
+}
+
 TEST_F(WorkbookCommands, VariablesGoToAndComeFromTheNamedCells)
 {
     const std::string path = folder / "named.xlsx";

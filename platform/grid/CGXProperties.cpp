@@ -60,6 +60,15 @@ CGXProperties::CGXProperties()
         AddToken(name);
 }
 
+bool CGXProperties::GetColor(int index, COLORREF& color) const
+{
+    const auto found = m_colors.find(index);
+    if (found == m_colors.end())
+        return false;
+    color = found->second;
+    return true;
+}
+
 void CGXProperties::SetDisplayHorzLines(bool on)
 {
     if (m_grid)

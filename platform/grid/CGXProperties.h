@@ -58,6 +58,13 @@ public:
     void SetDisplayHorzLines(bool on);
     void SetDisplayVertLines(bool on);
 
+    // The grid's colours by the kit's numbers; a colour not set is the display's own.
+    static constexpr int kGridLinesColor = 0, kFixedLinesColor = 1, kTrackingLineColor = 2, kDraggingLineColor = 3,
+                         kBackgroundColor = 4; // beyond the cells, at the grid's bottom and right
+    void SetColor(int index, COLORREF color) { m_colors[index] = color; }
+    // False, with the colour untouched, when it was not set.
+    bool GetColor(int index, COLORREF& color) const;
+
     // A token a header or footer text may hold, numbered after those added before it. A token
     // without a value prints empty.
     int AddToken(const CString& name);
@@ -89,4 +96,5 @@ private:
     int m_headerDistance = 36;
     int m_footerDistance = 36;
     std::vector<std::pair<CString, CString>> m_tokens; // name and value
+    std::map<int, COLORREF> m_colors;
 };

@@ -506,9 +506,13 @@ BOOL CWnd::ShowWindow(int command)
         break;
     }
     const bool show = command != SW_HIDE;
+    const HWND handle = m_hWnd;
     if (show != wasVisible)
         SetWindowPos(nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    // A window may destroy itself (and its object) while it is told it shows.
+    if (!IsWindow(handle))
+        return wasVisible;
     if (show && (m_dwStyle & WS_VISIBLE) && !(m_dwStyle & WS_CHILD) && command != SW_SHOWNA &&
         command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE)
         Activate(this);
@@ -601,6 +605,8 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         NotifyHost(int(WindowChange::State));
     }
     ApplyWindowPos(pos);
+    if (!IsWindow(pos.hwnd))
+        return TRUE;
     if (!wasVisible && (m_dwStyle & WS_VISIBLE) && !(m_dwStyle & WS_CHILD) && !(flags & SWP_NOACTIVATE))
         Activate(this);
     return TRUE;

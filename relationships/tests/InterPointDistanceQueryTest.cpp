@@ -91,6 +91,9 @@ TEST_F(InterPointDistanceQuery, CellsHoldTheRowPointMinusTheColumnPointInTheWork
         CGridControl& grid = dialog.GetGrid();
         ASSERT_EQ(grid.GetRowCount(), 3u);
         ASSERT_EQ(grid.GetColCount(), 3u);
+        EXPECT_EQ(grid.StandardStyle().control.value_or(0), CGXStyle::ControlStatic) << "static, read-only cells";
+        EXPECT_TRUE(grid.StandardStyle().readOnly.value_or(false));
+        EXPECT_FALSE(grid.IsUndoEnabled());
         EXPECT_EQ(Text(dialog, 0, 2), CString("A::G::P2"));
         EXPECT_EQ(Text(dialog, 2, 0), CString("A::G::P2"));
         // Magnitudes, symmetric.

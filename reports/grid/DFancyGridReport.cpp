@@ -16,6 +16,7 @@
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/process/ShellOpen.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWaitCursor.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/StringResources.h"
 #include "reports/VXReportDoc.h"
+#include "reports/grid/FitQueryReportGridHandler.h"
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/pdf/PDFExporter.h"
 
@@ -69,6 +71,8 @@ CString GridFaceName()
 }
 } // namespace
 
+IMPLEMENT_DYNAMIC(DFancyGridReport, CGXPrintSupportDialog)
+
 DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive)
     : CGXPrintSupportDialog(IDD), ModelessDialogHelper(tracker, this), m_handler(std::make_unique<GridHandler>()),
       m_mode(ShowStored), m_archive(archive)
@@ -89,15 +93,15 @@ DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlA
     m_exporter = exporter;
 }
 
-DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* handler, CGridControlArchiver* archive,
-                                   int mode)
+DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GenericReportGridHandler* handler,
+                                   CGridControlArchiver* archive, const int* mode)
     : DFancyGridReport(tracker, archive)
 {
     m_handler.reset(handler);
-    m_mode = mode;
+    m_mode = *mode;
 }
 
-DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* fitQueryHandler)
+DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, FitQueryReportGridHandler* fitQueryHandler)
     : DFancyGridReport(tracker, static_cast<CGridControlArchiver*>(nullptr))
 {
     m_handler.reset(fitQueryHandler);
@@ -112,28 +116,54 @@ void DFancyGridReport::SetSaveTarget(bool enable, VXReportDoc* target)
     m_saveTarget = target;
 }
 
+BOOL DFancyGridReport::Create(UINT templateId, CWnd* parent)
+{
+    return CGXPrintSupportDialog::Create(templateId, parent);
+}
+
+void DFancyGridReport::DoDataExchange(CDataExchange* dx)
+{
+    CGXPrintSupportDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_GRID_REPORT_PRINT, m_printButton);
+    DDX_Control(dx, IDC_GRID_REPORT_EXCEL, m_excelButton);
+    DDX_Control(dx, IDOK, m_doneButton);
+    DDX_Control(dx, IDC_GRID_REPORT_PDF, m_pdfButton);
+    DDX_Control(dx, IDC_GRID_REPORT_SAVE, m_saveButton);
+}
+
 BOOL DFancyGridReport::OnInitDialog()
 {
     CGXPrintSupportDialog::OnInitDialog();
     BKWLang.Translate(this);
 
     m_grid.SubclassDlgItem(IDC_GRID_REPORT_GRID, this);
-    m_grid.m_pOwner = this;
+    m_grid.Initialize();
     m_grid.m_toolTips = true;
-    m_grid.RegisterCellControls();
+    // A report keeps no undo records; printing switches undo on for its own transaction.
+    m_grid.EnableUndo(false);
+    m_grid.m_pOwner = this;
     m_grid.SetRowCount(1);
     m_grid.SetRowHeight(0, 0);
     m_grid.SetColWidth(0, 0);
     m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
-    m_grid.StandardStyle().SetFaceName(GridFaceName()).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    m_grid.StandardStyle()
+        .SetControl(CGXStyle::ControlStatic)
+        .SetFaceName(GridFaceName())
+        .SetReadOnly(true)
+        .SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.ShowGridLines(false);
-    m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
 
-    bool viewable = false;
     const bool generated =
         m_mode == Generate || m_mode == GenerateStored || m_mode == GeneratePdf || m_mode == FitQuery;
     if (generated) {
         m_handler->SetupHeaderFooter(&m_grid.GetProperties());
+        m_grid.OnInitialUpdate();
+    }
+    m_grid.RegisterCellControls();
+    m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
+
+    bool viewable = false;
+    if (generated) {
         if (m_mode == GenerateStored || m_mode == GeneratePdf)
             m_handler->SetQuiet(true);
         m_handler->FillGrid(&m_grid);
@@ -160,7 +190,7 @@ BOOL DFancyGridReport::OnInitDialog()
         m_bottomMargin = window.bottom - status.top;
     }
 
-    GetDlgItem(IDC_GRID_REPORT_SAVE)->ShowWindow(m_saveEnabled ? SW_SHOW : SW_HIDE);
+    m_saveButton.ShowWindow(m_saveEnabled ? SW_SHOW : SW_HIDE);
     return TRUE;
 }
 
@@ -170,11 +200,8 @@ bool DFancyGridReport::Open(DFancyGridReport* window)
         delete window;
         return false;
     }
-    const int mode = window->m_mode;
-    if (mode == ShowStored || mode == Generate || mode == FitQuery)
-        window->ShowWindow(SW_SHOW);
-    else
-        window->SendMessage(WM_MODE_ACTION, 0, 0); // never shown; closes itself
+    // A window of a mode that acts unseen hides itself again, acts and closes before this returns.
+    window->ShowWindow(SW_SHOW);
     return true;
 }
 
@@ -183,12 +210,13 @@ void DFancyGridReport::OnShowWindow(BOOL show, UINT status)
     CGXPrintSupportDialog::OnShowWindow(show, status);
     if (!show)
         return;
-    if (!m_placed) {
-        m_placed = true;
-        PersistentWnd::RestoreWndRect("windows", kPlacementKey, this, kPlacementKind);
-    }
-    if (m_mode == Generate)
+    PersistentWnd::RestoreWndRect("windows", kPlacementKey, this, kPlacementKind);
+    if (m_mode == Generate) {
         PostMessage(WM_MODE_ACTION, 0, 0);
+    } else if (m_mode == GenerateStored || m_mode == GeneratePdf || m_mode == AppendToPdf) {
+        ShowWindow(SW_HIDE);
+        SendMessage(WM_MODE_ACTION, 0, 0); // the window is gone once this returns
+    }
 }
 
 void DFancyGridReport::CreateStatusBar()

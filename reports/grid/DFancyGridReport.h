@@ -7,6 +7,7 @@
 #include "controls/grid/CGridControl.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
 #include "reports/print/CGXPrintSupportDialog.h"
 #include "res/resource.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class CGridControlArchiver;
+class FitQueryReportGridHandler;
 class GenericReportGridHandler;
 class GridHandler;
 class PDFExporter;
@@ -22,6 +24,7 @@ class VXReportDoc;
 
 class DFancyGridReport : public CGXPrintSupportDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
+    DECLARE_DYNAMIC(DFancyGridReport)
 public:
     static constexpr UINT IDD = IDD_FANCY_GRID_REPORT;
     enum Mode {
@@ -37,10 +40,12 @@ public:
 
     DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive);
     DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive, PDFExporter* exporter);
-    // The window owns the handler; the mode is Generate, GenerateStored or GeneratePdf.
-    DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* handler, CGridControlArchiver* archive, int mode);
+    // The window owns the handler; the mode, read through the pointer, is Generate, GenerateStored or
+    // GeneratePdf.
+    DFancyGridReport(ModelessDialogTracker* tracker, GenericReportGridHandler* handler, CGridControlArchiver* archive,
+                     const int* mode);
     // The fit and query results; the window owns the handler and has no archive.
-    DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* fitQueryHandler);
+    DFancyGridReport(ModelessDialogTracker* tracker, FitQueryReportGridHandler* fitQueryHandler);
     ~DFancyGridReport() override;
 
     // Makes the window in the dialog font. A window of a mode that stays open is shown; the others
@@ -70,7 +75,11 @@ public:
     void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CPrintDC* dc, CPrintInfo* info) override;
 
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+
 protected:
+    // Binds the five buttons.
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnCancel() override;
     void PostNcDestroy() override;
@@ -91,6 +100,11 @@ private:
     void StoreGrid();
 
     CGridControl m_grid;
+    CButton m_printButton;
+    CButton m_excelButton;
+    CButton m_doneButton;
+    CButton m_pdfButton;
+    CButton m_saveButton;
     std::unique_ptr<GridHandler> m_handler;
     int m_mode = ShowStored;
     CGridControlArchiver* m_archive = nullptr;
@@ -100,7 +114,6 @@ private:
     bool* m_written = nullptr;
     CString* m_error = nullptr;
     bool m_modified = false;
-    bool m_placed = false;
     CExtStatusControlBar m_statusBar;
     int m_rightMargin = 0;
     int m_bottomMargin = 0;

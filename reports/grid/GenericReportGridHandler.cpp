@@ -197,7 +197,7 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
         } else if (auto* item = dynamic_cast<ReportItem*>(element)) {
             if (CString verdict; item->GetCheckVerdict(verdict))
                 AddVerdict(grid, verdict);
-            const BKWObArray<GReportTable>& tables = *tablesByElement[element];
+            const BKWObArray<GReportTable>& tables = TablesOf(element);
             for (unsigned long t = 0; t < tables.GetSize(); ++t) {
                 ROWCOL row;
                 AddTable(grid, row, *tables.GetAt(t), progress.get());
@@ -209,7 +209,7 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
                 AddNotes(grid, row, *item, notes);
             }
         } else if (dynamic_cast<ReportFitQueryResults*>(element)) {
-            const BKWObArray<GReportTable>& tables = *tablesByElement[element];
+            const BKWObArray<GReportTable>& tables = TablesOf(element);
             for (unsigned long t = 0; t < tables.GetSize(); ++t) {
                 ROWCOL row;
                 AddTable(grid, row, *tables.GetAt(t), progress.get());

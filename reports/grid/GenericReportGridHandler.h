@@ -46,17 +46,24 @@ protected:
     // The tables prepared for an element of the report (an empty list for other elements).
     const BKWObArray<GReportTable>& TablesOf(const CObject* element);
 
-    int columnCount = 0;
-    std::unique_ptr<VXReport> report;
-
 private:
     // The centred first column of a block of the width on the sheet.
     ROWCOL CentredStart(CGridControl* grid, ROWCOL width) const;
     long ProgressTotal() const { return long(columnCount) * long(totalRows) + 1; }
 
     int totalRows = 0;
+
+protected:
+    int columnCount = 0;
+
+private:
     int imageMaxWidth = 700;
     int imageMaxHeight = 600;
     int tableStartColumn = -1;
+
+protected:
+    std::unique_ptr<VXReport> report;
+
+private:
     std::map<const CObject*, std::unique_ptr<BKWObArray<GReportTable>>> tablesByElement;
 };

@@ -49,6 +49,8 @@ UINT ClampPage(UINT page, const CPrintInfo& info)
 }
 } // namespace
 
+IMPLEMENT_DYNAMIC(CGXPrintSupportDialog, CDialog)
+
 CGXPrintSupportDialog::~CGXPrintSupportDialog()
 {
     if (m_ownsPrintDevice)

@@ -10,6 +10,7 @@ struct CPrintInfo;
 
 class CGXPrintSupportDialog : public GridDialog
 {
+    DECLARE_DYNAMIC(CGXPrintSupportDialog)
 public:
     explicit CGXPrintSupportDialog(UINT templateId = 0, CWnd* parent = nullptr) : GridDialog(templateId, parent) {}
     CGXPrintSupportDialog(LPCTSTR templateName, CWnd* parent) : GridDialog(templateName, parent) {}

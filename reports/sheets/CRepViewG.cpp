@@ -63,6 +63,8 @@ CRepViewG::CRepViewG()
     m_sheetName = Translated("Geometries");
 }
 
+CRepViewG::~CRepViewG() = default;
+
 void CRepViewG::OnInitialUpdate()
 {
     CRepView::OnInitialUpdate();

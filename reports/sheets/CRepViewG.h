@@ -15,6 +15,7 @@ class CRepViewG : public CRepView
     DECLARE_DYNCREATE(CRepViewG)
 public:
     CRepViewG();
+    ~CRepViewG() override;
 
     void OnInitialUpdate() override;
     void BuildSheet() override;

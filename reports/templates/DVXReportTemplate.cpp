@@ -179,6 +179,10 @@ BOOL DVXReportTemplate::OnInitDialog()
 
     if (m_addMenu.LoadMenu(IDR_REPORT_TEMPLATE_ADD_MENU))
         BKWLang.TranslateMenu(&m_addMenu);
+    m_up.SubclassDlgItem(IDC_TEMPLATE_UP, this);
+    m_up.LoadBitmaps(IDB_TEMPLATE_UP, IDB_TEMPLATE_UP_PRESSED);
+    m_down.SubclassDlgItem(IDC_TEMPLATE_DOWN, this);
+    m_down.LoadBitmaps(IDB_TEMPLATE_DOWN, IDB_TEMPLATE_DOWN_PRESSED);
     BKWLang.Translate(this);
 
     if (CFont* font = GetFont()) {
@@ -190,11 +194,6 @@ BOOL DVXReportTemplate::OnInitDialog()
                             IDC_TEMPLATE_OUTPUT_GROUP})
                 GetDlgItem(int(id))->SetFont(&m_boldFont);
     }
-
-    m_up.SubclassDlgItem(IDC_TEMPLATE_UP, this);
-    m_up.LoadBitmaps(IDB_TEMPLATE_UP, IDB_TEMPLATE_UP_PRESSED);
-    m_down.SubclassDlgItem(IDC_TEMPLATE_DOWN, this);
-    m_down.LoadBitmaps(IDB_TEMPLATE_DOWN, IDB_TEMPLATE_DOWN_PRESSED);
 
     m_list.SubclassDlgItem(IDC_TEMPLATE_INSTRUCTIONS, this);
     m_list.Setup();

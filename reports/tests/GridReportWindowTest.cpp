@@ -126,7 +126,44 @@ TEST_F(GridReportWindow, ItsControlsHaveTheirNumbersAndItsCellsShowTips)
     }
     EXPECT_EQ(window.GetDlgItem(4484), static_cast<CWnd*>(&window.GetGrid()));
     EXPECT_TRUE(window.GetGrid().m_toolTips);
+    EXPECT_FALSE(window.GetGrid().IsUndoEnabled()) << "a shown report keeps no undo records";
     document.ToggleShow();
+}
+
+// Every kind of window switches undo off: the stored one, the generated ones seen and unseen.
+TEST_F(GridReportWindow, NoWindowKeepsUndoRecordsOfItsGrid)
+{
+    ASSERT_TRUE(report.Generate(0, 0));
+    VXReportDoc* stored = Stored();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(Window(*stored).GetGrid().IsUndoEnabled()) << "generated and shown";
+    UserActions::Click(Window(*stored), IDOK);
+    ASSERT_TRUE(stored->Show());
+    EXPECT_FALSE(Window(*stored).GetGrid().IsUndoEnabled()) << "stored";
+    UserActions::Click(Window(*stored), IDOK);
+}
+
+// A window that acts unseen is shown for a moment like the others: it takes the placement the
+// operator left and keeps it for the next window.
+TEST_F(GridReportWindow, AnUnseenGenerationKeepsTheWindowsPlacement)
+{
+    ScratchFolder home(true);
+    app.SetRegistryKey("Brackwater");
+    ASSERT_TRUE(report.Generate(1, 0));
+    VXReportDoc* stored = Stored();
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->Show());
+    const CRect placed(40, 50, 940, 650);
+    Window(*stored).MoveWindow(&placed);
+    UserActions::Click(Window(*stored), IDOK);
+
+    ASSERT_TRUE(report.Generate(1, 0)) << "stored without a window";
+    EXPECT_FALSE(stored->IsWindowOpen());
+    ASSERT_TRUE(stored->Show());
+    CRect shown;
+    Window(*stored).GetWindowRect(&shown);
+    EXPECT_EQ(shown, placed);
+    UserActions::Click(Window(*stored), IDOK);
 }
 
 TEST_F(GridReportWindow, AnEditedStoredReportIsStoredBackWhenItsWindowCloses)

@@ -2,6 +2,8 @@
 // and columns found as the catalogue spells them, values bound as their column's type, whole values
 // read back, and refusals that name their cause and write nothing.
 #include "reports/outputs/database/BKWDatabase.h"
+#include "reports/outputs/database/CDTKDatabase.h"
+#include "reports/outputs/database/OdbcCalls.h"
 #include "testsupport/app/TestDataSources.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +105,11 @@ TEST_P(PlanDatabase, ColumnsCarryTheirTypeCodesAndNames)
     CString name;
     ASSERT_TRUE(plan.GetDatabaseName(name, error));
     EXPECT_EQ(error, "");
-    EXPECT_FALSE(plan.GetColumns("Nothing", names, codes, typeNames, error));
-    EXPECT_EQ(error, "table does not exist, Nothing");
+    // A table the data source lacks has no columns.
+    ASSERT_TRUE(plan.GetColumns("Nothing", names, codes, typeNames, error)) << error.GetString();
+    EXPECT_EQ(names.GetSize(), 0);
+    EXPECT_EQ(codes.GetSize(), 0);
+    EXPECT_EQ(typeNames.GetSize(), 0);
 }
 
 TEST(PlanDatabaseTypes, TypeNamesByCode)
@@ -258,7 +263,7 @@ TEST_P(PlanDatabase, RefusedWritesAndReadsNameTheirCauseAndChangeNothing)
         {"empty clause", true, kTable, note, value, &empty, "invalid WHERE clause"},
         {"no columns", true, kTable, none, none, nullptr, "no columns specified"},
         {"sizes differ", true, kTable, note, none, nullptr, "column names and values arrays differ in size"},
-        {"unknown table", true, "Nothing", note, value, nullptr, "table does not exist, Nothing"},
+        {"unknown table", true, "Nothing", note, value, nullptr, "column does not exist, NOTE; --"},
         {"unknown column", true, kTable, List({"Note; --", "Colour"}), List({"x", "red"}), nullptr,
          "column does not exist, COLOUR"},
         {"no match", true, kTable, note, value, &missing, "no record matches the WHERE clause"},
@@ -276,9 +281,6 @@ TEST_P(PlanDatabase, RefusedWritesAndReadsNameTheirCauseAndChangeNothing)
         {"read no clause", false, kTable, note, none, nullptr, "no WHERE clause specified"},
         {"read bad clause", false, kTable, note, none, &empty, "invalid WHERE clause"},
         {"read no columns", false, kTable, none, none, &missing, "no columns specified"},
-        {"read unknown table", false, "Nothing", note, none, &first, "table does not exist, Nothing"},
-        {"read unknown column", false, kTable, List({"Note; --", "Colour"}), none, &first,
-         "column does not exist, COLOUR"},
         {"read no record", false, kTable, note, none, &missing, "invalid output data"},
     };
     for (const Case& c : cases) {
@@ -290,6 +292,25 @@ TEST_P(PlanDatabase, RefusedWritesAndReadsNameTheirCauseAndChangeNothing)
         if (!c.write && !c.table.IsEmpty() && BKWDatabase::IsValidWhereClause(c.where) && c.columns.GetSize()) {
             EXPECT_EQ(read.GetSize(), 0) << c.name;
         }
+    }
+    // A read is the author's query: what the table lacks, the server refuses in its own words.
+    const struct {
+        const char* name;
+        CString table;
+        CStringArray columns;
+        const char* named;
+    } refusedReads[] = {
+        {"read unknown table", "Nothing", note, "nothing"},
+        {"read unknown column", kTable, List({"Note; --", "Colour"}), "colour"},
+    };
+    for (const auto& c : refusedReads) {
+        CStringArray read = List({"stale"});
+        EXPECT_FALSE(plan.ReadRow(c.table, c.columns, &first, read, error)) << c.name;
+        std::string said = error.GetString();
+        for (char& letter : said)
+            letter = char(std::tolower((unsigned char)letter));
+        EXPECT_NE(said.find(c.named), std::string::npos) << c.name << ": " << error.GetString();
+        EXPECT_EQ(read.GetSize(), 0) << c.name;
     }
     EXPECT_EQ(Notes(), std::vector<std::string>{"first"});
     EXPECT_EQ(direct->Values(std::string("SELECT Made FROM ") + kQuotedTable), std::vector<std::string>{"(null)"});
@@ -305,8 +326,8 @@ TEST_P(PlanDatabase, RefusedWritesAndReadsNameTheirCauseAndChangeNothing)
     EXPECT_EQ(error, "not connected");
 }
 
-// What a strict server refuses and SQLite takes: a text longer than its VARCHAR, and a table of a schema
-// the data source lacks.
+// What a strict server refuses and SQLite takes: a text longer than its VARCHAR; and what both refuse:
+// a table of a schema the data source lacks.
 TEST_P(PlanDatabase, AStrictServerRefusesWithItsOwnMessageAndWritesNothing)
 {
     const std::string twenty(20, 'c');
@@ -324,16 +345,44 @@ TEST_P(PlanDatabase, AStrictServerRefusesWithItsOwnMessageAndWritesNothing)
         EXPECT_EQ(codes, (std::vector<std::string>{"A", twenty}));
     }
 
-    // SQLite lists no schemas: the statement names the one written, which the driver refuses.
+    // A schema the data source lacks: the statement names the table as written, which the server refuses.
     const CString first = "WHERE PartNo = 1";
     CStringArray read;
     EXPECT_FALSE(plan.ReadRow((std::string("nowhere.") + kQuotedTable).c_str(), List({"Note; --"}), &first, read,
                               error));
-    if (Strict()) {
-        EXPECT_EQ(error.GetString(), std::string("table does not exist, nowhere.") + kQuotedTable);
-    } else {
-        EXPECT_NE(std::string(error.GetString()).find("nowhere"), std::string::npos) << error.GetString();
-    }
+    EXPECT_NE(std::string(error.GetString()).find("nowhere"), std::string::npos) << error.GetString();
+}
+
+// The columns of a read are the author's: an expression of the table's columns reads as the server
+// computes it, a name with a blank stands for its column.
+TEST_P(PlanDatabase, AReadTakesTheAuthorsColumnsAsWritten)
+{
+    const CString first = "WHERE PartNo = 1";
+    CStringArray read;
+    ASSERT_TRUE(plan.ReadRow(kTable, List({"PartNo+1", "Part Name", "UPPER(Code)"}), &first, read, error))
+        << error.GetString();
+    EXPECT_EQ(Texts(read), (std::vector<std::string>{"2", "Nut", "A"}));
+}
+
+// An update whose clause meets no record: the statement alone runs without an error, and what the
+// step was to put went nowhere; the step's write says so and changes nothing.
+TEST_P(PlanDatabase, AnUpdateThatMeetsNoRecordIsAFailedWrite)
+{
+    CDTKDatabase layer;
+    ASSERT_TRUE(layer.OpenEx(source->ConnectString().c_str()));
+    CDTKParameter text;
+    text.value = "lost";
+    text.sqlType = odbc::kSqlWVarChar;
+    CString said;
+    const CString update = CString("UPDATE ") + kQuotedTable + " SET \"Note; --\" = ? WHERE PartNo = 99;";
+    EXPECT_TRUE(layer.ExecDirect(update, {text}, said)) << said.GetString();
+    layer.Close();
+    EXPECT_EQ(Notes(), std::vector<std::string>{"first"}) << "nothing was put";
+
+    const CString missing = "WHERE PartNo = 99";
+    EXPECT_FALSE(plan.WriteRow(kTable, List({"Note; --"}), List({"lost"}), &missing, error));
+    EXPECT_EQ(error, "no record matches the WHERE clause");
+    EXPECT_EQ(Notes(), std::vector<std::string>{"first"});
 }
 
 TEST_P(PlanDatabase, ConnectingAgainReplacesTheConnection)

@@ -1079,10 +1079,9 @@ TEST(ReportDragDropMgr, AReferenceGoesToTheClipboardUnderAnyNamedFormat)
     BKWObHolder<CollectionRef> put;
     put.Set(new BlobRef(original));
     DWORD effect = DROPEFFECT_MOVE;
-    EXPECT_FALSE(writer.PutReference(true, "", put, effect));
-    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
-    ASSERT_TRUE(writer.PutReference(true, "Other Item Ref", put, effect));
-    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+    EXPECT_FALSE(writer.PutReference(true, "", put, &effect));
+    ASSERT_TRUE(writer.PutReference(true, "Other Item Ref", put, &effect));
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_MOVE)) << "the clipboard gives no drop effect";
 
     ReportDragDropMgr reader;
     reader.AddFormat("Other Item Ref");
@@ -1090,6 +1089,27 @@ TEST(ReportDragDropMgr, AReferenceGoesToTheClipboardUnderAnyNamedFormat)
     ASSERT_TRUE(reader.GetReference(read, nullptr, "Other Item Ref"));
     ASSERT_NE(dynamic_cast<BlobRef*>(read.Get()), nullptr);
     EXPECT_TRUE(*dynamic_cast<BlobRef*>(read.Get()) == original);
+}
+
+// A drag starts only when the caller asks for its drop effect, and allows copy, move and link.
+TEST(ReportDragDropMgr, ADragRunsOnlyForACallerThatTakesItsEffect)
+{
+    std::vector<DWORD> allowed;
+    const platform::DragDrop::Runner kept = platform::DragDrop::SetRunner([&](const platform::DragRequest& request) {
+        allowed.push_back(request.allowedEffects);
+        return DWORD(DROPEFFECT_LINK);
+    });
+    ReportDragDropMgr manager;
+    manager.AddFormat("DatabaseItemRef");
+    BKWObHolder<CollectionRef> put;
+    put.Set(new BlobRef(CollectionIndex(ArrayIndex(0)), BlobIndex(ArrayIndex(2))));
+    EXPECT_TRUE(manager.PutReference(false, "DatabaseItemRef", put, nullptr));
+    EXPECT_TRUE(allowed.empty()) << "no drag without an effect to give";
+    DWORD effect = DROPEFFECT_NONE;
+    EXPECT_TRUE(manager.PutReference(false, "DatabaseItemRef", put, &effect));
+    platform::DragDrop::SetRunner(kept);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_LINK));
+    EXPECT_EQ(allowed, std::vector<DWORD>{DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK});
 }
 
 } // namespace report_designer_editing_test

@@ -165,6 +165,21 @@ TEST_F(ReportSheet, TablesShareTheFirstTablesLeftEdgeWhileTheyFit)
     EXPECT_EQ(grid.GetColWidth(12), 12);
 }
 
+// The tables are the handler's: once it has let them go, its items fill no rows.
+TEST_F(ReportSheet, AHandlerThatLetItsTablesGoFillsTheSheetWithoutThem)
+{
+    AddTable(Table("three", 3, 1));
+    handler = std::make_unique<GenericReportGridHandler>(report);
+    handler->SetQuiet(true);
+    EXPECT_TRUE(handler->ClearTables());
+    EXPECT_FALSE(handler->ClearTables()) << "nothing is held any more";
+    handler->FillGrid(&grid);
+    EXPECT_EQ(grid.GetColCount(), 10u);
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+        for (ROWCOL c = 1; c <= grid.GetColCount(); ++c)
+            EXPECT_EQ(grid.GetValueRowCol(r, c).Find("three"), -1) << r << ", " << c;
+}
+
 TEST_F(ReportSheet, LongTablesAreCutAfterTheRowLimitAndMarked)
 {
     AddTable(Table("long", 2, 1500));
@@ -316,6 +331,26 @@ protected:
     ScratchFolder home{true};
     CTApp app;
 };
+
+// A held picture without pixels (a picture item whose capture failed) gives no picture: its width
+// and height 0 would give the image row the height n x width / (0 / 0).
+TEST_F(ReportSheet, AHeldPictureWithoutPixelsAddsNoPicture)
+{
+    for (const int kind : {int(ReportView::CheckImage), int(ReportView::PictureImage)}) {
+        SCOPED_TRACE(kind);
+        report.GetInstructions().DeleteAll();
+        auto* view = new ReportView;
+        view->m_nKind = kind;
+        report.GetInstructions().Add(view);
+        CDibSection image;
+        EXPECT_FALSE(report.CaptureViewImage(*view, image));
+        Fill();
+        EXPECT_EQ(grid.GetColCount(), 10u);
+        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+            for (ROWCOL c = 1; c <= grid.GetColCount(); ++c)
+                EXPECT_NE(grid.GetStyleRowCol(r, c).control.value_or(0), CGridControl::kImageCell) << r << ", " << c;
+    }
+}
 
 TEST_F(ReportSheetWithOptions, NotesFollowTheirItemOnlyWhenTheOptionsAskForThem)
 {

@@ -223,6 +223,27 @@ TEST(PadDocument, TheEditedFileComesBackWhenTheEditorEndsAndBothTemporaryFilesGo
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A launcher that hands the file to an editor already running and ends at once, as a desktop word
+// processor's does: the edits saved after its end still become the text.
+TEST(PadDocument, AnEditorThatHandsTheFileOnHasItsLaterSavesReadBack)
+{
+    PadEditor editor("dir=$(dirname \"$0\")\n"
+                     "( i=0; while [ ! -e \"$dir/go\" ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done;"
+                     " [ -e \"$dir/go\" ] && printf 'later' >\"$1\" )"
+                     " </dev/null >/dev/null 2>&1 &");
+    CVXPadDocument pad;
+    const std::string before = pad.GetText();
+    pad.Open();
+    const std::string path = editor.Recorded("path");
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return !pad.IsOpen(); }, std::chrono::seconds(20)));
+    platform::EventLoop::Get().PumpWaiting(); // the launcher's end is told
+    EXPECT_EQ(pad.GetText(), before);
+    ScratchFolder::Write(editor.folder / "go", "");
+    EXPECT_TRUE(platform::EventLoop::Get().RunUntil([&] { return pad.GetText() == "later"; }, std::chrono::seconds(20)))
+        << pad.GetText();
+    std::filesystem::remove(path);
+}
+
 TEST(PadDocument, CloseEndsTheEditorWithoutReadingBackAndKeepsItsFile)
 {
     PadEditor editor("printf 'edited' >\"$1\"\nexec sleep 60");
@@ -522,6 +543,57 @@ TEST_F(ReportToFiles, ExcelNotesEndWithTheirLastLine)
             if (cell.text.rfind("Notes - ", 0) == 0)
                 notes.push_back(cell.text);
     EXPECT_EQ(notes, std::vector<std::string>{"Notes -  : Job::Top {1} \\ \u00dcber:\nfirst\nsecond"});
+}
+
+// The bytes of every PNG picture in a workbook's package.
+std::multiset<std::string> WorkbookPictures(const std::string& path)
+{
+    std::multiset<std::string> pictures;
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!archive)
+        return pictures;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t status;
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &status) != 0 ||
+            std::string(status.name).rfind("xl/media/", 0) != 0)
+            continue;
+        std::string bytes(size_t(status.size), '\0');
+        if (zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0)) {
+            if (zip_fread(file, bytes.data(), status.size) == zip_int64_t(status.size))
+                pictures.insert(bytes);
+            zip_fclose(file);
+        }
+    }
+    zip_close(archive);
+    return pictures;
+}
+
+// A title without lines draws its banner from its lines: boxes and logos, no text in place of the
+// report's name.
+TEST(ReportTitleBanner, ATitleWithoutLinesDrawsTheBannerOfNoLines)
+{
+    CTApp app;
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    VXReport report;
+    report.SetOwnerList(&doc.GetDatabase().GetActiveCollection()->GetReportTemplates());
+    report.SetName("Named Report");
+    report.GetInstructions().Add(new CStringArray);
+    ScratchFolder folder;
+    report.GetOutput().m_nKind = ReportOutput::ExcelFile;
+    report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
+    ASSERT_TRUE(report.Generate(1, 0));
+
+    const CStringArray none;
+    CStringArray named;
+    named.Add("Named Report");
+    CDibSection empty, withName;
+    ASSERT_TRUE(VXReport::MakeTitleBanner(none, empty));
+    ASSERT_TRUE(VXReport::MakeTitleBanner(named, withName));
+    auto png = [](const CDibSection& image) { return image.EncodePng(); };
+    ASSERT_NE(png(empty), png(withName));
+    EXPECT_EQ(WorkbookPictures(folder / "report.xlsx"), std::multiset<std::string>{png(empty)});
 }
 
 // The RTF and the workbook say beneath the title, or at their start without one, which of the job's units

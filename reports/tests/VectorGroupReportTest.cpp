@@ -57,13 +57,21 @@ protected:
         doc.GetDatabase().GetAt(0)->GetBlobs().Add(frame);
         ASSERT_TRUE(doc.SetWorkingFrame(frame->GetRef()));
     }
+    // The report as the group's property dialog opens it.
     void Report(std::function<void(DVCReport&)> script)
     {
-        ui.AnswerModal<DVCReport>([script](DVCReport& dialog) {
+        group->OpenPropertiesDialog();
+        auto* properties = dynamic_cast<DVCDiag*>(group->GetPropertiesTracker().GetDlg());
+        ASSERT_NE(properties, nullptr);
+        bool shown = false;
+        ui.AnswerModal<DVCReport>([&](DVCReport& dialog) {
+            shown = true;
             script(dialog);
             UserActions::Click(dialog, IDOK);
         });
-        EXPECT_EQ(RunVectorGroupReport(nullptr, *group), IDOK);
+        UserActions::Click(*properties, IDC_VG_REPORT);
+        EXPECT_TRUE(shown);
+        properties->DestroyWindow();
     }
     static CString Text(DVCReport& dialog, ROWCOL row, ROWCOL col)
     {
@@ -105,6 +113,7 @@ TEST_F(VectorGroupReport, HeadingsTitleAndOneRowPerVectorInTheWorkingFrame)
             EXPECT_EQ(Text(dialog, 1, c + 1), CString(headings[c])) << c;
         EXPECT_EQ(Text(dialog, 2, 2), CString("Skin  (WCF = A::Part)"));
         EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(2, 2).textColor.value_or(0), COLORREF(0xFF0000));
+        EXPECT_FALSE(dialog.GetGrid().IsUndoEnabled());
 
         ASSERT_EQ(dialog.GetGrid().GetRowCount(), 5u);
         EXPECT_EQ(Text(dialog, 4, 1), CString("V1"));
@@ -244,7 +253,8 @@ TEST_F(VectorGroupReport, ThePropertyDialogsReportButtonOpensItWithTheGroupsLabe
     bool shown = false;
     ui.AnswerModal<DVCReport>([&](DVCReport& dialog) {
         shown = true;
-        EXPECT_EQ(dialog.m_pOwner, static_cast<CDialog*>(properties));
+        EXPECT_EQ(dialog.m_pOwner, properties);
+        EXPECT_EQ(dialog.GetVectorGroup(), group) << "the group is read through its dialog";
         EXPECT_EQ(dialog.m_deltaLabel, CString("Deviation"));
         EXPECT_EQ(Text(dialog, 4, 1), CString("V1"));
         UserActions::Click(dialog, IDOK);

@@ -216,9 +216,9 @@ TEST(WorkbookLayout, ColumnsFollowOverwritesAndMerges)
     EXPECT_NEAR(Number(seen, "width D"), 17 * 1.1 + 2, 1.0);
 }
 
-// Cells written one by one, as plan steps write them, widen their columns to show every text and
-// number whole; a column whose values fit the default width keeps it, a wider one is not narrowed.
-TEST(WorkbookLayout, SingleValuesWidenTheirColumnsToShowThemWhole)
+// Cells written one by one, as plan steps write them, leave the columns at their widths: a text
+// fits its row, a value is written as it is.
+TEST(WorkbookLayout, SingleValuesLeaveTheColumnsAtTheirWidths)
 {
     if (!HasOpenpyxl())
         GTEST_SKIP() << "python3-openpyxl is not installed";
@@ -248,10 +248,9 @@ TEST(WorkbookLayout, SingleValuesWidenTheirColumnsToShowThemWhole)
         ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), error)) << error;
     }
     const std::map<std::string, std::string> seen = ReadSheet(path, "Sheet1");
-    EXPECT_GE(Number(seen, "width A"), 11 * 1.1 + 2 - 0.5) << "Position H1";
-    EXPECT_GE(Number(seen, "width B"), 12 * 1.1 + 2 - 0.5) << "0.100000 (M)";
-    EXPECT_EQ(seen.count("width C"), 0u) << "PASSED fits the default width";
-    EXPECT_GE(Number(seen, "width D"), 9 * 1.1 + 2 - 0.5) << "-0.123457";
+    for (const char* column : {"width A", "width B", "width C", "width D"})
+        EXPECT_EQ(seen.count(column), 0u) << column;
+    EXPECT_EQ(seen.at("D1"), "float General") << "the value as it is";
     EXPECT_EQ(seen.at("orientation"), "portrait") << "four columns fit a portrait page";
 }
 

@@ -1,7 +1,9 @@
 // Workbooks: cell addresses, tables written and read back, and template workbooks filled in place.
 #include "testsupport/platform/ScratchFolder.h"
+#include "app/CTApp.h"
 #include "olmarek/CDibSection.h"
 #include "reports/GReportTable.h"
+#include "reports/ReportOptions.h"
 #include "reports/outputs/excel/Workbook.h"
 #include "reports/outputs/excel/XlsxDocument.h"
 
@@ -201,6 +203,20 @@ TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
     workbook.SetCursor(WorkbookAddress("Extra!A1"));
     ASSERT_TRUE(workbook.WriteText("on extra", false, 0, 1, error));
     EXPECT_EQ(Read(workbook, "extra!A1"), CString("on extra"));
+
+    // With the row limit 1 a table writes its title, its first row and the note of the cut.
+    CTApp app;
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_maxTableRows = 1;
+    GReportTable table;
+    FillTable(table);
+    workbook.SetCursor(WorkbookAddress("Cut!A1"));
+    ASSERT_TRUE(workbook.WriteTable(table, error)) << error;
+    EXPECT_EQ(Read(workbook, "Cut!A1"), CString("Plane <P1>"));
+    EXPECT_EQ(Read(workbook, "Cut!A2"), CString("H0"));
+    EXPECT_EQ(Read(workbook, "Cut!A3"), CString("...Truncated..."));
+    EXPECT_EQ(Read(workbook, "Cut!A4"), CString(""));
+    EXPECT_EQ(Read(workbook, "Cut!B3"), CString("")) << "the note's merge spans the table";
 }
 
 TEST(WorkbookTables, ReadsInInsertModeLeaveTheRowsAndAReadAddsAMissingSheet)
@@ -368,6 +384,51 @@ TEST(WorkbookTables, ValuesAreWrittenAsTheyAre)
     EXPECT_EQ(read.number, -2.5);
     ASSERT_TRUE(workbook.ReadValue(read, error)) << error;
     EXPECT_EQ(read.kind, Excel::CellValue::Empty);
+}
+
+// A number is read from a number, from a text that is a number whole, or as 0 from an empty cell;
+// any other text fails, and a whole number beyond 32 bits overflows.
+TEST(WorkbookTables, NumbersAreReadOnlyFromWhatIsANumber)
+{
+    CString error;
+    Workbook workbook;
+    ASSERT_TRUE(workbook.NewWorkbook(error));
+    workbook.SetWriteMode(Workbook::Replace);
+    const struct {
+        Excel::CellValue written;
+        bool readsDouble;
+        double asDouble;
+        bool readsLong;
+        long asLong;
+    } cases[] = {
+        {{Excel::CellValue::Number, -2.5, {}}, true, -2.5, true, -2},
+        {{Excel::CellValue::Number, 7.6, {}}, true, 7.6, true, 8},
+        {{Excel::CellValue::Text, 0.0, " 12 "}, true, 12.0, true, 12},
+        {{Excel::CellValue::Text, 0.0, "abc"}, false, 0.0, false, 0},
+        {{Excel::CellValue::Text, 0.0, "1.5x"}, false, 0.0, false, 0},
+        {{Excel::CellValue::Text, 0.0, "inf"}, false, 0.0, false, 0},
+        {{}, true, 0.0, true, 0},
+        {{Excel::CellValue::Number, 3e9, {}}, true, 3e9, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.written.text) + " " + std::to_string(c.written.number));
+        workbook.SetCursor(WorkbookAddress("!C3"));
+        ASSERT_TRUE(workbook.WriteValue(c.written, error)) << error;
+        double real = -1.0;
+        workbook.SetCursor(WorkbookAddress("!C3"));
+        EXPECT_EQ(workbook.ReadDouble(real, error), c.readsDouble);
+        EXPECT_EQ(real, c.readsDouble ? c.asDouble : -1.0) << "a failed read leaves the value";
+        if (!c.readsDouble) {
+            EXPECT_EQ(error, CString("Type mismatch."));
+        }
+        long whole = -1;
+        workbook.SetCursor(WorkbookAddress("!C3"));
+        EXPECT_EQ(workbook.ReadLong(whole, error), c.readsLong);
+        EXPECT_EQ(whole, c.readsLong ? c.asLong : -1L);
+        if (c.readsDouble && !c.readsLong) {
+            EXPECT_EQ(error, CString("Overflow."));
+        }
+    }
 }
 
 TEST(WorkbookErrors, OperationsWithoutAWorkbookSayWhy)

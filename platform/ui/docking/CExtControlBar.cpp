@@ -7,11 +7,19 @@
 #include "platform/ui/UiHost.h"
 
 #include <algorithm>
+#include <set>
 
 IMPLEMENT_DYNAMIC(CExtControlBar, CWnd)
 
 namespace {
 int g_nextDockOrder = 1;
+
+// The frames, by window handle (never given twice), whose edges hold auto-hide areas.
+std::set<HWND>& AutoHideFrames()
+{
+    static std::set<HWND> frames;
+    return frames;
+}
 
 DWORD AlignOf(UINT dockBarId)
 {
@@ -113,6 +121,18 @@ void CExtControlBar::SyncFloatingFrame()
 }
 
 void CExtControlBar::OnCreateFloatingFrame() {}
+
+void CExtControlBar::FrameInjectAutoHideAreas(CFrameWnd* frame)
+{
+    if (frame && frame->m_hWnd)
+        AutoHideFrames().insert(frame->m_hWnd);
+}
+
+bool CExtControlBar::AutoHidingIsEnabled() const
+{
+    const CFrameWnd* frame = GetParentFrame();
+    return frame && frame->m_hWnd && AutoHideFrames().count(frame->m_hWnd) > 0;
+}
 
 void CExtControlBar::SetAutoHide(bool autoHide)
 {

@@ -65,6 +65,9 @@ public:
 
     void SetAutoHide(bool autoHide);
     bool IsAutoHidden() const { return m_autoHide; }
+    // The frame's edges hold the areas that auto-hidden bars hide in: its bars may auto-hide.
+    static void FrameInjectAutoHideAreas(CFrameWnd* frame);
+    bool AutoHidingIsEnabled() const;
     // Shown among the frame's bars (whether or not the frame is), or hidden at the frame's edge.
     bool IsShown() const { return (GetStyle() & WS_VISIBLE) != 0; }
     bool IsShownOrAutoHidden() const { return IsAutoHidden() || IsShown(); }
@@ -78,6 +81,15 @@ public:
     // placement). Bars are written in docking order and placed again in that order; records of bars
     // the frame lacks are skipped. A damaged stream throws CArchiveException.
     static void ProfileBarStateSerialize(CFrameWnd* frame, CArchive& ar);
+
+    // A button of the caption beside the close button, which the host shows while it is visible,
+    // with the kit's glyph number and the tool tip the bar's state gives; the operator's click goes
+    // to ClickCaptionButton. A bar has none unless it says so.
+    virtual bool HasCaptionButton() const { return false; }
+    virtual bool IsCaptionButtonVisible() const { return false; }
+    virtual int GetCaptionButtonGlyph() const { return 0; }
+    virtual CString GetCaptionButtonToolTip() const { return CString(); }
+    virtual bool ClickCaptionButton() { return false; }
 
 protected:
     // The floating frame is made the first time the bar floats; a bar may set its opacity here.

@@ -96,18 +96,22 @@ bool TableColumns(CDTKDatabase& database, const CDTKTableName& table, std::vecto
     return true;
 }
 
-// The catalogue's table that the text names, with its columns. Of the tables of one name in several
-// schemas, an unqualified name is the one the server finds on the connection's search path: the
-// one whose columns the server describes for it.
+// The catalogue's table that the text names, with its columns; found is false, with no columns,
+// when the catalogue holds no table of that name. Of the tables of one name in several schemas, an
+// unqualified name is the one the server finds on the connection's search path: the one whose
+// columns the server describes for it.
 bool FindTable(CDTKDatabase& database, const CString& text, CDTKTableName& table,
-               std::vector<CDTKColumnInfo>& columns, CString& error)
+               std::vector<CDTKColumnInfo>& columns, bool& found, CString& error)
 {
+    found = false;
+    columns.clear();
     std::vector<CDTKTableName> tables;
     if (!database.GetTables(tables, error))
         return false;
     std::vector<CDTKTableName> holders;
     if (!FindCatalogTable(tables, text, table, holders))
-        return FailNaming(error, "table does not exist", text);
+        return true;
+    found = true;
     if (holders.size() == 1)
         return TableColumns(database, holders.front(), columns, error);
     std::vector<CDTKColumnInfo> described;
@@ -122,7 +126,10 @@ bool FindTable(CDTKDatabase& database, const CString& text, CDTKTableName& table
                 return true;
         }
     }
-    return FailNaming(error, "table does not exist", text);
+    // The server finds none of them under the name.
+    found = false;
+    columns.clear();
+    return true;
 }
 
 // The table's own spelling of each named column and its SQL type, in the order named.
@@ -241,9 +248,11 @@ bool BKWDatabase::GetColumns(const CString& table, CStringArray& names, BKWColum
         names.RemoveAll();
         codes.RemoveAll();
         typeNames.RemoveAll();
+        // A table the catalogue lacks has no columns.
         CDTKTableName found;
         std::vector<CDTKColumnInfo> columns;
-        if (!FindTable(*m_database, table, found, columns, error))
+        bool exists = false;
+        if (!FindTable(*m_database, table, found, columns, exists, error))
             return false;
         for (const CDTKColumnInfo& column : columns) {
             const int code = ColumnTypeCode(column.sqlType);
@@ -275,10 +284,13 @@ bool BKWDatabase::WriteRow(const CString& table, const CStringArray& columns, co
             return Fail(error, "no columns specified");
         if (columns.GetSize() != values.GetSize())
             return Fail(error, "column names and values arrays differ in size");
+        // A table the catalogue lacks has none of the columns.
         CDTKTableName found;
         std::vector<CDTKColumnInfo> existing;
         std::vector<CDTKColumnInfo> named;
-        if (!FindTable(*m_database, table, found, existing, error) || !FindColumns(existing, columns, named, error))
+        bool exists = false;
+        if (!FindTable(*m_database, table, found, existing, exists, error) ||
+            !FindColumns(existing, columns, named, error))
             return false;
 
         // Each value converted to its column's type.
@@ -331,15 +343,18 @@ bool BKWDatabase::ReadRow(const CString& table, const CStringArray& columns, con
             return Fail(error, "no columns specified");
         values.RemoveAll();
 
+        // The author's query: the columns as written (a name with a blank quoted, in its case), the
+        // table the catalogue finds under the name, else the name as written for the server to answer.
         CDTKTableName found;
         std::vector<CDTKColumnInfo> existing;
-        std::vector<CDTKColumnInfo> named;
-        if (!FindTable(*m_database, table, found, existing, error) || !FindColumns(existing, columns, named, error))
+        bool exists = false;
+        if (!FindTable(*m_database, table, found, existing, exists, error))
             return false;
         CString list;
-        for (std::size_t i = 0; i < named.size(); ++i)
-            list += (i ? "," : "") + m_database->QuoteIdentifier(named[i].name);
-        const CString sql = "SELECT " + list + " FROM " + m_database->QuoteTable(found) + " " + *where + ";";
+        for (INT_PTR i = 0; i < columns.GetSize(); ++i)
+            list += (i ? "," : "") + (columns[i].Find(' ') >= 0 ? m_database->QuoteIdentifier(columns[i]) : columns[i]);
+        const CString target = exists ? m_database->QuoteTable(found) : table;
+        const CString sql = "SELECT " + list + " FROM " + target + " " + *where + ";";
         CDTKStatement statement(*m_database);
         if (!m_database->ExecOnStatement(sql, statement, error))
             return false;
@@ -348,7 +363,7 @@ bool BKWDatabase::ReadRow(const CString& table, const CStringArray& columns, con
         if (odbc::Failed(fetched) || fetched == odbc::kNoData)
             return Fail(error, "invalid output data");
         CStringArray read;
-        for (std::size_t i = 0; i < named.size(); ++i) {
+        for (INT_PTR i = 0; i < columns.GetSize(); ++i) {
             std::string text;
             bool null = false;
             if (odbc::Failed(odbc::GetText(statement.GetHandle(), (unsigned short)(i + 1), text, null)))

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -153,19 +154,6 @@ void Written(Sheet& sheet, int row, int column)
         CountCell(sheet, row, column, true);
 }
 
-// A value written on its own widens its column to show it whole; a column wide enough, the sheet's
-// default one included, stays as it is.
-void WidenColumn(Sheet& sheet, int row, int column)
-{
-    constexpr size_t kDefaultShown = 8; // characters the sheet's default width shows
-    const size_t shown = ShownWidth(sheet.rows[row][column]);
-    if (shown <= kDefaultShown || MergedAcross(sheet, row, column))
-        return;
-    const double wanted = ColumnWidthFor(shown);
-    const auto [width, added] = sheet.columnWidths.try_emplace(column, wanted);
-    if (!added)
-        width->second = std::max(width->second, wanted);
-}
 } // namespace
 
 void Workbook::BKWProgressListener::OnCellWritten(WorkbookAddress)
@@ -374,7 +362,6 @@ bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int ali
             cell.style.alignment = alignment >= 1 && alignment <= 3 ? alignment : 1;
             cell.style.wrap = Wraps(cell.text);
             Written(*sheet, row, column);
-            WidenColumn(*sheet, row, column);
             sheet->changed = true;
             AutoFitRow(*sheet, m_cursor.GetRowIndex());
             written = true;
@@ -399,7 +386,6 @@ bool Workbook::WriteValue(const CellValue& value, CString& error)
             cell.text = value.kind == CellValue::Text ? static_cast<const char*>(value.text) : "";
             cell.written = true;
             Written(*sheet, row, column);
-            WidenColumn(*sheet, row, column);
             sheet->changed = true;
             written = true;
         }
@@ -456,13 +442,31 @@ bool Workbook::ReadText(CString& text, CString& error)
     return true;
 }
 
+// An empty cell reads as 0, a number as it is and a text only when it is a number whole.
 bool Workbook::ReadDouble(double& value, CString& error)
 {
-    CString text;
-    if (!ReadText(text, error))
+    CellValue cell;
+    if (!ReadValue(cell, error))
         return false;
-    char* end = nullptr;
-    value = std::strtod(text, &end);
+    double number = 0.0;
+    if (cell.kind == CellValue::Number) {
+        number = cell.number;
+    } else if (cell.kind == CellValue::Text) {
+        const std::string text = static_cast<const char*>(cell.text);
+        const size_t first = text.find_first_not_of(" \t");
+        char* end = nullptr;
+        number = first == std::string::npos ? 0.0 : std::strtod(text.c_str() + first, &end);
+        if (first == std::string::npos || end == text.c_str() + first ||
+            std::string(end).find_first_not_of(" \t") != std::string::npos) {
+            error = "Type mismatch.";
+            return false;
+        }
+    }
+    if (!std::isfinite(number)) {
+        error = "Type mismatch.";
+        return false;
+    }
+    value = number;
     return true;
 }
 
@@ -471,7 +475,12 @@ bool Workbook::ReadLong(long& value, CString& error)
     double number = 0.0;
     if (!ReadDouble(number, error))
         return false;
-    value = long(std::lround(number));
+    const double rounded = std::nearbyint(number);
+    if (rounded < double(INT32_MIN) || rounded > double(INT32_MAX)) {
+        error = "Overflow.";
+        return false;
+    }
+    value = long(rounded);
     return true;
 }
 

@@ -77,10 +77,12 @@ public:
     bool WriteText(const CString& text, bool bold, COLORREF color, int alignment, CString& error);
     // The value as it is, with the cell's style kept.
     bool WriteValue(const CellValue& value, CString& error);
+    // A number, or a text that is a number whole (an empty cell is 0); a text that is no number
+    // fails. ReadLong takes the nearest whole number within 32 bits.
     bool ReadDouble(double& value, CString& error);
     bool ReadLong(long& value, CString& error);
     bool ReadText(CString& text, CString& error);
-    // Reads leave the workbook as it is: a sheet the workbook lacks is an error, and nothing is inserted.
+    // Reads insert no row; a sheet the workbook lacks is added, as for a write in overwrite mode.
     bool ReadValue(CellValue& value, CString& error);
     bool InsertPicture(const CDibSection& image, CString& error);
     bool WriteTable(GReportTable& table, CString& error);

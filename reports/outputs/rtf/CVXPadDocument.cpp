@@ -2,6 +2,7 @@
 
 #include "olmarek/CFileCompressor.h"
 #include "olmarek/CTempFile.h"
+#include "olmarek/FileChangeEvent.h"
 #include "platform/archive/CArchive.h"
 #include "platform/doc/ReplacingFile.h"
 #include "platform/process/Process.h"
@@ -155,6 +156,18 @@ CVXPadDocument::CVXPadDocument()
     Reset(props);
 }
 
+// The written copy the editor edits: each finished save reaches the document.
+class CVXPadDocument::EditedFileWatch : public FileChangeEvent
+{
+public:
+    explicit EditedFileWatch(CVXPadDocument& document) : m_document(document) {}
+
+private:
+    void OnFileChanged() override { m_document.OnEditedFileSaved(); }
+
+    CVXPadDocument& m_document;
+};
+
 CVXPadDocument::~CVXPadDocument()
 {
     Close();
@@ -293,6 +306,9 @@ void CVXPadDocument::Open()
         platform::UiHost::Get().ActivateTopLevelWindow(m_title + " (VARoz)");
         return;
     }
+    // A copy an earlier editor handed on is no longer read back.
+    m_watch.reset();
+    m_handedOn = false;
     m_tempPath.Empty();
     const char* named = std::getenv("VELTRANE_RTF_EDITOR");
     const std::string editor = platform::Process::FindProgram(named && *named ? named : "lowriter");
@@ -302,23 +318,42 @@ void CVXPadDocument::Open()
     m_tempPath = temp.GetPathName();
     if (m_tempPath.IsEmpty() || !SaveToFile(m_tempPath))
         return;
+    auto watch = std::make_unique<EditedFileWatch>(*this);
+    watch->InitiateFileTracking(m_tempPath);
     auto process = std::make_unique<platform::Process>();
     process->SetEnvironment("VARoz-Doc-Title", static_cast<const char*>(m_title));
     if (!process->Start(editor, {static_cast<const char*>(m_tempPath)}))
         return;
+    m_watch = std::move(watch);
     m_editor = std::move(process);
     m_editor->NotifyExit([this](int) { OnEditorEnded(); });
 }
 
+// While the editor runs, its file comes back when it ends; a copy it handed on comes back at each save.
+void CVXPadDocument::OnEditedFileSaved()
+{
+    if (!m_handedOn || !m_watch || !m_watch->CheckForFileModification())
+        return;
+    m_watch->ResetFileModificationTime();
+    LoadFromFile(m_tempPath);
+}
+
 void CVXPadDocument::OnEditorEnded()
 {
+    const bool saved = m_watch && m_watch->CheckForFileModification();
     LoadFromFile(m_tempPath);
+    if (!saved && m_watch && m_watch->IsTracking()) {
+        m_handedOn = true; // handed on unsaved: its later saves still come back
+        return;
+    }
+    m_watch.reset();
     std::remove(m_tempPath);
     m_tempPath.Empty();
 }
 
 void CVXPadDocument::Close()
 {
+    m_watch.reset();
     if (!IsOpen())
         return;
     m_editor->Terminate();

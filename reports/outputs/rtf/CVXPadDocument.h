@@ -84,13 +84,18 @@ public:
 
     // Opens the written document in the desktop's RTF editor (the program VELTRANE_RTF_EDITOR names,
     // else LibreOffice Writer), or raises the running editor's window. When the editor ends, the
-    // edited file becomes the text. Nothing starts, and nothing is said, without an editor.
+    // edited file becomes the text and goes. An editor that ends before the file was saved may have
+    // handed it to one already running (as a desktop word processor's launcher does): the file then
+    // stays, and each of its saves becomes the text until the document is opened again, closed or
+    // deleted. Nothing starts, and nothing is said, without an editor.
     void Open();
     bool IsOpen() const;
     // Ends a running editor; its edits are not read back and its files stay.
     void Close();
 
 private:
+    class EditedFileWatch;
+    void OnEditedFileSaved();
     void OnEditorEnded();
 
     CVXPadDocumentProps m_props;
@@ -99,4 +104,6 @@ private:
     BKWObArray<CVXPadDocumentElement> m_elements;
     std::unique_ptr<platform::Process> m_editor;
     CString m_tempPath;
+    std::unique_ptr<EditedFileWatch> m_watch;
+    bool m_handedOn = false;
 };
