@@ -385,7 +385,9 @@ TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
     Cylinder* cylinder = FitFromViewPicks<Cylinder>(ID_CYLINDER_FIT, bore);
     ASSERT_NE(cylinder, nullptr) << messages.join("|").toStdString();
     EXPECT_NEAR(cylinder->m_diameter, 10.0, 1e-4);
-    EXPECT_NEAR(std::fabs(cylinder->GetAxisDirection().z), 1.0, 1e-6);
+    Vector axis;
+    cylinder->GetAxisDirection(axis);
+    EXPECT_NEAR(std::fabs(axis.z), 1.0, 1e-6);
 
     // The properties of what was made: a double click on each node opens its window with its name.
     for (Blob* made : std::initializer_list<Blob*>{plane, cylinder}) {
