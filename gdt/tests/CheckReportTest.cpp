@@ -928,7 +928,7 @@ TEST_F(CheckVerdicts, TheRtfFileHoldsEachVerdictAsAParagraphKeptWithTheCheck)
     EXPECT_GE(read.headerRows, 2) << "every table's heading row repeats";
 }
 
-TEST_F(CheckVerdicts, TheWorkbookHoldsEachVerdictInABoldCellAndTheReportsNameInItsBanner)
+TEST_F(CheckVerdicts, TheWorkbookHoldsEachVerdictInABoldCellAndItsTitleInItsBanner)
 {
     if (!HasOpenpyxl())
         GTEST_SKIP() << "python3-openpyxl is not installed";
@@ -936,6 +936,9 @@ TEST_F(CheckVerdicts, TheWorkbookHoldsEachVerdictInABoldCellAndTheReportsNameInI
     AddFailingAndPassing(checks);
     const std::string path = folder / "checks.xlsx";
     std::unique_ptr<VXReport> report = Report(checks, ReportOutput::ExcelFile, path);
+    auto* title = dynamic_cast<CStringArray*>(report->GetInstructions().GetAt(0));
+    ASSERT_NE(title, nullptr);
+    title->Add("Plate checks");
     ASSERT_TRUE(report->Generate(1, 1));
     ScratchFolder::Write(folder / "reader.py", R"(
 import sys, openpyxl
@@ -948,7 +951,7 @@ for row in sheet.iter_rows():
     EXPECT_EQ(CommandOutput(std::string(kPython) + " '" + folder / "reader.py" + "' '" + path + "'"),
               "CHECK FAILED bold\nCHECK PASSED bold\n");
 
-    // The banner, the workbook's first picture, shows text where the banner of an empty title shows none.
+    // The banner, the workbook's first picture, shows the title's text where the banner of no lines shows none.
     const std::string png = ReadWordPackageEntry(path, "xl/media/image1.png");
     ASSERT_FALSE(png.empty());
     ScratchFolder::Write(folder / "banner.png", png);
@@ -965,7 +968,7 @@ for row in sheet.iter_rows():
             const bool dark = ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128;
             written += dark && empty.GetPixel(x, y) == RGB(255, 255, 255);
         }
-    EXPECT_GT(written, 50) << "the report's name, " << report->GetName().GetString();
+    EXPECT_GT(written, 50) << "the title's line";
 }
 
 // Point groups of 1, 2, 3 ... points, each followed by a check, so that the page breaks fall at every
