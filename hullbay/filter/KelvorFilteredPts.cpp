@@ -3,7 +3,7 @@
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(KelvorFilteredPt, StrakelFilteredPt, 0)
-IMPLEMENT_SERIAL(KelvorPlaneFilteredPts, CObject, 0)
+IMPLEMENT_SERIAL(KelvorPlaneFilteredPts, VectorArray, 0)
 
 std::unique_ptr<StrakelFilteredPt> KelvorPlaneFilteredPts::MakePoint(const StrakelFilteredPt& point) const
 {

@@ -17,11 +17,13 @@
 #include "surfacing/CloudPoint.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 IMPLEMENT_SERIAL(StrakelFilteredPt, Vector, 0)
-IMPLEMENT_SERIAL(SK_PlaneFilteredPts, CObject, 0)
+IMPLEMENT_SERIAL(SK_PlaneFilteredPts, VectorArray, 0)
 
 namespace
 {
@@ -75,43 +77,101 @@ void StrakelFilteredPt::Serialize(CArchive& ar)
     active = flag != 0;
 }
 
+namespace
+{
+// Bit for bit, so that a point moved to the same place as before, or to a NaN, still counts as moved.
+bool SamePosition(const Vector& a, const Vector& b)
+{
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+           std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+}
+} // namespace
+
+FilteredPtList::~FilteredPtList() = default;
+
+void FilteredPtList::CheckIndex(int index) const
+{
+    if (index < 0 || std::size_t(index) >= m_points.size() || std::size_t(index) >= m_items.size())
+        throw CInvalidArgException("filtered point index out of range");
+}
+
+StrakelFilteredPt& FilteredPtList::Settle(int index)
+{
+    Slot& slot = m_points[std::size_t(index)];
+    Vector& position = m_items[std::size_t(index)];
+    if (!SamePosition(*slot.point, slot.agreed))
+        position = Vector(slot.point->x, slot.point->y, slot.point->z);
+    else if (!SamePosition(position, slot.agreed))
+        *slot.point = position;
+    slot.agreed = position;
+    return *slot.point;
+}
+
 void FilteredPtList::Assign(const FilteredPtList& other)
 {
     if (&other == this)
         return;
-    m_points.clear();
-    for (const auto& point : other.m_points)
-        Append(*point);
+    RemoveAll();
+    for (int i = 0; i < other.GetSize(); ++i)
+        Append(other.GetAt(i));
 }
 
-StrakelFilteredPt& FilteredPtList::GetAt(int index) const
+StrakelFilteredPt& FilteredPtList::GetAt(int index)
 {
-    if (index < 0 || index >= GetSize())
-        throw CInvalidArgException("filtered point index out of range");
-    return *m_points[std::size_t(index)];
+    CheckIndex(index);
+    return Settle(index);
+}
+
+const StrakelFilteredPt& FilteredPtList::GetAt(int index) const
+{
+    CheckIndex(index);
+    const Slot& slot = m_points[std::size_t(index)];
+    const Vector& position = m_items[std::size_t(index)];
+    // A point moved on its object is handed out as it is; the array catches up at the next change.
+    if (SamePosition(*slot.point, slot.agreed) && !SamePosition(position, slot.agreed)) {
+        *slot.point = position;
+        slot.agreed = position;
+    }
+    return *slot.point;
 }
 
 int FilteredPtList::Append(const StrakelFilteredPt& point)
 {
-    m_points.push_back(MakePoint(point));
+    std::unique_ptr<StrakelFilteredPt> made = MakePoint(point);
+    const Vector position(made->x, made->y, made->z);
+    m_items.push_back(position);
+    try {
+        m_points.push_back(Slot{std::move(made), position});
+    } catch (...) {
+        m_items.pop_back();
+        throw;
+    }
     return GetSize() - 1;
 }
 
 void FilteredPtList::RemoveAt(int index)
 {
-    GetAt(index);
+    CheckIndex(index);
+    m_items.erase(m_items.begin() + index);
     m_points.erase(m_points.begin() + index);
+}
+
+void FilteredPtList::RemoveAll()
+{
+    m_items.clear();
+    m_points.clear();
 }
 
 bool FilteredPtList::HasSurfacePoint() const
 {
-    return std::any_of(m_points.begin(), m_points.end(), [](const auto& point) { return point->surface; });
+    return std::any_of(m_points.begin(), m_points.end(), [](const Slot& slot) { return slot.point->surface; });
 }
 
 void FilteredPtList::Debug(const char* label) const
 {
-    for (const auto& point : m_points)
-        point->Debug(label);
+    for (int i = 0; i < GetSize(); ++i)
+        GetAt(i).Debug(label);
 }
 
 std::unique_ptr<StrakelFilteredPt> SK_PlaneFilteredPts::MakePoint(const StrakelFilteredPt& point) const
@@ -126,14 +186,24 @@ std::unique_ptr<StrakelFilteredPt> SK_PlaneFilteredPts::ReadPoint(CArchive& ar) 
 
 void SK_PlaneFilteredPts::DeactivateAll()
 {
-    for (auto& point : m_points)
-        point->active = false;
+    for (Slot& slot : m_points)
+        slot.point->active = false;
 }
 
 void SK_PlaneFilteredPts::RemoveInactive()
 {
-    m_points.erase(std::remove_if(m_points.begin(), m_points.end(), [](const auto& point) { return !point->active; }),
-                   m_points.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_points.size() && i < m_items.size(); ++i) {
+        if (!m_points[i].point->active)
+            continue;
+        if (kept != i) {
+            m_points[kept] = std::move(m_points[i]);
+            m_items[kept] = m_items[i];
+        }
+        ++kept;
+    }
+    m_points.resize(kept);
+    m_items.resize(kept);
 }
 
 void FilteredPtList::Serialize(CArchive& ar)
@@ -141,16 +211,21 @@ void FilteredPtList::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << BYTE(0);
         ar.WriteCount(DWORD(m_points.size()));
-        for (const auto& point : m_points)
-            ar.WriteObject(point.get());
+        for (int i = 0; i < GetSize(); ++i)
+            ar.WriteObject(&GetAt(i));
         return;
     }
     BYTE version = 0;
     ar >> version;
     const DWORD count = ar.ReadCount(2);
-    std::vector<std::unique_ptr<StrakelFilteredPt>> read;
-    for (DWORD i = 0; i < count; ++i)
-        read.push_back(ReadPoint(ar));
+    std::vector<Slot> read;
+    std::vector<Vector> positions;
+    for (DWORD i = 0; i < count; ++i) {
+        std::unique_ptr<StrakelFilteredPt> point = ReadPoint(ar);
+        positions.emplace_back(point->x, point->y, point->z);
+        read.push_back(Slot{std::move(point), positions.back()});
+    }
+    m_items = std::move(positions);
     m_points = std::move(read);
 }
 

@@ -40,22 +40,29 @@ public:
     bool active = true;
 };
 
-// An owning list of filtered points; each kind of list holds and reads points of its own class.
-class FilteredPtList : public CObject
+// An owning list of filtered points: a VectorArray whose elements are the points' positions, each with
+// its point object (the flags and the point's own class), kept in step by every operation of the list.
+// A position may be changed on the array (SetAt, operator[], TransformAll) or on the point GetAt hands
+// out; the change reaches the other side at the list's next access to that point.
+class FilteredPtList : public VectorArray
 {
 public:
     FilteredPtList(const FilteredPtList&) = delete;
     FilteredPtList& operator=(const FilteredPtList&) = delete;
+    // Deletes every point.
+    ~FilteredPtList() override;
 
     // Empties the list, then appends a copy of every point of the other, flags and all.
     virtual void Assign(const FilteredPtList& other);
     int GetSize() const { return int(m_points.size()); }
-    // CInvalidArgException outside the list.
-    StrakelFilteredPt& GetAt(int index) const;
+    // The point with its flags at its array position; CInvalidArgException outside the list.
+    StrakelFilteredPt& GetAt(int index);
+    const StrakelFilteredPt& GetAt(int index) const;
+    // A copy of the point as the list's own class; its index.
     int Append(const StrakelFilteredPt& point);
     int Append(bool fromSurface, const Vector& position) { return Append(StrakelFilteredPt(fromSurface, position)); }
     void RemoveAt(int index);
-    void RemoveAll() { m_points.clear(); }
+    void RemoveAll();
     bool HasSurfacePoint() const;
     // Writes every point to the developer trace.
     virtual void Debug(const char* label = nullptr) const;
@@ -69,7 +76,24 @@ protected:
     virtual std::unique_ptr<StrakelFilteredPt> MakePoint(const StrakelFilteredPt& point) const = 0;
     virtual std::unique_ptr<StrakelFilteredPt> ReadPoint(CArchive& ar) const = 0;
 
-    std::vector<std::unique_ptr<StrakelFilteredPt>> m_points;
+    // A point and the position its object and the array last agreed on.
+    struct Slot {
+        std::unique_ptr<StrakelFilteredPt> point;
+        mutable Vector agreed;
+    };
+    std::vector<Slot> m_points;
+
+private:
+    // Points are added and taken away only together with their positions.
+    using VectorArray::Add;
+    using VectorArray::Copy;
+    using VectorArray::InsertAt;
+    using VectorArray::SetAtGrow;
+    using VectorArray::SetSize;
+
+    void CheckIndex(int index) const;
+    // Brings the point and its array position to whichever side moved last.
+    StrakelFilteredPt& Settle(int index);
 };
 
 // The layer module's list.

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,148 @@ TEST(FilteredPointRecords, RoundTripKeepsFlagsAndAShortRecordThrows)
     read.RemoveInactive();
     EXPECT_EQ(read.GetSize(), 1);
     EXPECT_THROW(read.GetAt(1), CInvalidArgException);
+}
+
+// The four kinds of point, each at its own place: from a surface or a scan, active or switched off.
+struct PlantedPoint {
+    bool surface, active;
+    Vector position;
+};
+const PlantedPoint kPlanted[] = {
+    {true, true, Vector(1, 2, 3)}, {true, false, Vector(-4, 5, 0.5)}, {false, true, Vector(7, -8, 9)},
+    {false, false, Vector(0.25, 0, -1)}};
+
+template <class List> void Plant(List& list)
+{
+    for (const PlantedPoint& p : kPlanted)
+        list.GetAt(list.Append(p.surface, p.position)).active = p.active;
+}
+
+// Every point of the list has the position, the flags and the class, and the array's elements are
+// the positions.
+template <class List>
+void ExpectPoints(const List& list, const std::vector<PlantedPoint>& expected, const char* pointClass)
+{
+    const VectorArray& array = list;
+    ASSERT_EQ(list.GetSize(), int(expected.size()));
+    ASSERT_EQ(array.GetSize(), INT_PTR(expected.size()));
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const StrakelFilteredPt& point = list.GetAt(i);
+        EXPECT_EQ(Vector(point.x, point.y, point.z), expected[i].position) << i;
+        EXPECT_EQ(array[i], expected[i].position) << i;
+        EXPECT_EQ(point.surface, expected[i].surface) << i;
+        EXPECT_EQ(point.active, expected[i].active) << i;
+        EXPECT_STREQ(point.GetRuntimeClass()->m_lpszClassName, pointClass) << i;
+    }
+}
+
+template <class List> void CopyKeepsEveryFlag(const char* pointClass)
+{
+    SCOPED_TRACE(pointClass);
+    List source;
+    Plant(source);
+    EXPECT_TRUE(source.IsKindOf(RUNTIME_CLASS(VectorArray)));
+    const std::vector<PlantedPoint> planted(std::begin(kPlanted), std::end(kPlanted));
+
+    List copy;
+    copy.Append(true, Vector(100, 100, 100)); // emptied by the copy
+    FilteredPtList& asList = copy;
+    asList.Assign(source);
+    ExpectPoints(copy, planted, pointClass);
+
+    // The copy owns its points.
+    copy.GetAt(0).active = false;
+    copy.GetAt(3).surface = true;
+    EXPECT_TRUE(source.GetAt(0).active);
+    EXPECT_FALSE(source.GetAt(3).surface);
+
+    // Positions moved on the array travel with their flags into a copy.
+    Transform shift;
+    shift.SetTranslation(Vector(10, 0, 0));
+    static_cast<VectorArray&>(source).TransformAll(shift);
+    List moved;
+    moved.Assign(source);
+    std::vector<PlantedPoint> shifted = planted;
+    for (PlantedPoint& p : shifted)
+        p.position.x += 10;
+    ExpectPoints(moved, shifted, pointClass);
+    EXPECT_EQ(static_cast<const VectorArray&>(moved).Average(), static_cast<const VectorArray&>(source).Average());
+}
+
+TEST(FilteredPointLists, ACopyOfEitherListKeepsEveryPointsFlagsPositionAndClass)
+{
+    CopyKeepsEveryFlag<SK_PlaneFilteredPts>("StrakelFilteredPt");
+    CopyKeepsEveryFlag<KelvorPlaneFilteredPts>("KelvorFilteredPt");
+}
+
+TEST(FilteredPointLists, PositionsAndFlagsStayTogetherThroughEveryChange)
+{
+    SK_PlaneFilteredPts list;
+    Plant(list);
+    std::vector<PlantedPoint> expected(std::begin(kPlanted), std::end(kPlanted));
+
+    // Moved on the array: the point handed out has the new place and its flags.
+    static_cast<VectorArray&>(list)[2] = Vector(6, 6, 6);
+    expected[2].position = Vector(6, 6, 6);
+    ExpectPoints(list, expected, "StrakelFilteredPt");
+
+    // Moved on the point (coordinates only): the array follows at the next access.
+    list.GetAt(1) = Vector(-1, -1, -1);
+    expected[1].position = Vector(-1, -1, -1);
+    EXPECT_TRUE(list.GetAt(1).surface);
+    ExpectPoints(list, expected, "StrakelFilteredPt");
+
+    // Stored with the moves, read back whole.
+    list.GetAt(3) = Vector(3, 3, 3);
+    expected[3].position = Vector(3, 3, 3);
+    SK_PlaneFilteredPts read;
+    Load(Store(list), read);
+    ExpectPoints(read, expected, "StrakelFilteredPt");
+
+    // Removing points takes their positions with them.
+    list.RemoveAt(0);
+    expected.erase(expected.begin());
+    ExpectPoints(list, expected, "StrakelFilteredPt");
+    list.RemoveInactive();
+    expected = {expected[1]};
+    ExpectPoints(list, expected, "StrakelFilteredPt");
+    list.DeactivateAll();
+    list.Activate(0);
+    EXPECT_TRUE(list.GetAt(0).active);
+    EXPECT_THROW(list.Activate(1), CInvalidArgException);
+    list.RemoveAll();
+    EXPECT_EQ(static_cast<const VectorArray&>(list).GetSize(), 0);
+}
+
+TEST(FilteredPointRecords, EachListIsItsVersionByteThenItsPointsAsObjects)
+{
+    const struct {
+        const char* pointClass;
+        std::function<RecordBytes()> store;
+    } cases[] = {{"StrakelFilteredPt",
+                  [] {
+                      SK_PlaneFilteredPts list;
+                      Plant(list);
+                      return Store(list);
+                  }},
+                 {"KelvorFilteredPt", [] {
+                      KelvorPlaneFilteredPts list;
+                      Plant(list);
+                      return Store(list);
+                  }}};
+    for (const auto& each : cases) {
+        Golden expected;
+        expected.Byte(0).Word(4);
+        for (std::size_t i = 0; i < std::size(kPlanted); ++i) {
+            const PlantedPoint& p = kPlanted[i];
+            if (i == 0)
+                expected.NewClass(each.pointClass);
+            else
+                expected.Word(0x8001);
+            expected.Vector3(p.position.x, p.position.y, p.position.z).Byte(1).Byte(p.surface).Byte(p.active);
+        }
+        EXPECT_EQ(each.store(), expected.bytes()) << each.pointClass;
+    }
 }
 
 } // namespace look_ahead_filter_test
