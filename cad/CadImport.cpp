@@ -7,6 +7,7 @@
 #include "kernel/HwCadReaders.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/Maps.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/settings/SettingsStore.h"
@@ -16,10 +17,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +100,24 @@ IwStatus Read(CadFormat format, const std::string& path, HwMessageLogger& logger
     return IW_ERR_GENERAL;
 }
 
+// Why the path leads to no file that can be read, for the operator; empty when it does.
+CString UnreadableFileText(const CString& path, const char* formatName)
+{
+    CString text;
+    if (path.IsEmpty()) {
+        text.Format(BKWLang.Get("No %s file is named; nothing was imported.").GetString(), formatName);
+        return text;
+    }
+    CString reason = platform::ReplacingFile::NoRegularFile(path);
+    struct stat status {};
+    if (reason.IsEmpty() && (::stat(path, &status) != 0 || ::access(path, R_OK) != 0))
+        reason = std::strerror(errno);
+    if (!reason.IsEmpty())
+        text.Format(BKWLang.Get("The file %s cannot be read: %s; nothing was imported.").GetString(), path.GetString(),
+                    reason.GetString());
+    return text;
+}
+
 CString ImportLogPath()
 {
     CString folder = platform::GetAppFolder(platform::AppFolder::Data);
@@ -167,12 +190,13 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
         options.CopyTo(flags);
     }
 
-    // A file whose content is not of the format it is named for is refused before anything is recorded.
-    const int detected = HwDetectCadFormat(path.GetString());
-    if (detected != int(format)) {
-        CString message;
+    // A file that cannot be read, or whose content is not of the format it is named for, is refused
+    // before anything is recorded.
+    CString message = UnreadableFileText(path, texts.name);
+    if (message.IsEmpty() && HwDetectCadFormat(path.GetString()) != int(format))
         message.Format(BKWLang.Get("The file %s does not hold %s data; nothing was imported.").GetString(),
                        path.GetString(), texts.name);
+    if (!message.IsEmpty()) {
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         CString entry;
         entry.Format(BKWLang.Get(texts.failure).GetString(), path.GetString());

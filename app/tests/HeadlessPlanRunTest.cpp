@@ -735,7 +735,8 @@ TEST_F(HeadlessPlanRun, AHostileCadFileFailsItsImportAtOnceSayingWhy)
         std::string path;
         std::string said;
     } cases[] = {
-        {"a FIFO", 2103, fifo, "The file " + fifo + " does not hold STEP data; nothing was imported."},
+        {"a FIFO", 2103, fifo,
+         "The file " + fifo + " cannot be read: it is a FIFO, not a regular file; nothing was imported."},
         {"infinite numbers", 2104, infinite,
          "The IGES file could not be read: " + infinite +
              "\nEntity #2 (type 110) holds a number that is not finite (\"1.0D999\"); the file is not read.\n"},

@@ -456,7 +456,9 @@ TEST_F(ServingProgram, AFifoAsTheStepFileFailsTheImportAtOnce)
     const std::string fifo = home / "part.stp";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string reply = Client("'Import STEP File' 'STEP File Path=" + fifo + ",0'");
-    EXPECT_EQ(reply.rfind("result: 3\nmessage: The file " + fifo + " does not hold STEP data; nothing was imported.\n", 0),
+    EXPECT_EQ(reply.rfind("result: 3\nmessage: The file " + fifo +
+                              " cannot be read: it is a FIFO, not a regular file; nothing was imported.\n",
+                          0),
               0u)
         << reply;
     EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u) << "it serves on";
