@@ -115,7 +115,8 @@ bool RegisterDesktopFileType(const DesktopFileType& type, CString* error)
             Process& update = DatabaseUpdate();
             WaitForDesktopFileTypes(kDesktopFileTypesWaitMs); // one update at a time
             update.SetEnvironment("XDG_DATA_HOME", share.Left(share.GetLength() - 1).str()); // the folder it updates
-            update.Start(tool, {(share + "mime").str()});
+            if (update.Start(tool, {(share + "mime").str()}))
+                update.NotifyExit([](int) {}); // reaped on the event loop once it ends
         }
     return true;
 }
