@@ -458,7 +458,7 @@ TEST_F(Startup, AClusterFileOpensItsJobAndImportsItsModelOnce)
         cluster.Serialize(ar);
         ar.Close();
     }
-    host.AnswerMessageBox(IDOK, "does not hold IGES data").AnswerMessageBox(IDOK, "Unable to open CAD file:\n");
+    host.AnswerMessageBox(IDOK, "absent.igs cannot be read: No such file or directory").AnswerMessageBox(IDOK, "Unable to open CAD file:\n");
     AnswerClusterBarOpening(host);
     Arguments({clusterPath.c_str()});
     CTApp app;

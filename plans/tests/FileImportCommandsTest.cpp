@@ -98,7 +98,7 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     ASSERT_TRUE(document.EmbedFileAs(&Part(), "inner.igs", (folder / "model.igs").c_str(), true));
     const unsigned long objectsBefore = Part().GetBlobs().GetSize();
     // The reader's and the merge's own messages about the missing files.
-    ui.AnswerMessageBox(IDOK, "does not hold IGES data");
+    ui.AnswerMessageBox(IDOK, "none.igs cannot be read: No such file or directory; nothing was imported.");
     ui.AnswerMessageBox(IDOK, "The CATIA translator is not installed: nothing was imported from the file.");
     ui.AnswerMessageBox(IDOK, "Unable to read");
     ui.AnswerMessageBox(IDOK, "Could not open the incoming document");

@@ -751,8 +751,9 @@ TEST_F(JobFileTest, AUnitOfLengthThatIsNoneOfTheFiveIsDamage)
             m_host.AnswerMessageBox(IDOK, "its unit of length " + std::to_string(c.unit) + " is none of the 5 units");
         EXPECT_EQ(open.OnOpenDocument(path) != FALSE, c.opens);
         EXPECT_EQ(open.m_nUnits, c.opens ? c.unit : 3);
-        if (c.opens)
+        if (c.opens) {
             EXPECT_NEAR(open.InchesToUnitsFactor(), 0.0254 / CTDoc::m_dMetersPerUnit[c.unit], 1e-12);
+        }
     }
     m_host.VerifyAllAnswersUsed();
 }
