@@ -1388,7 +1388,8 @@ public:
     CString FormatNumber(double value) const;
     double UnitsToInchesFactor() const;
     // Asks the operator, then gives the job the new unit (0 to 4) and scales every length and the
-    // view's camera so that the model keeps its physical size. False when the operator declines.
+    // view's camera so that the model keeps its physical size. False when the operator declines, or
+    // without a word for a code that is no unit.
     bool ConvertModelUnits(int newUnit);
     // Multiplies every length of the job by the factor, with a progress display that can stop the
     // objects and instruments part; the unit stays (CTDocUnits.cpp).

@@ -43,6 +43,10 @@ bool ReportWord::Initialize(const CString& documentPath, const CString& template
     m_strDocPath = documentPath;
     m_strTemplatePath = templatePath;
     m_strLastError.Empty();
+    if (documentPath.IsEmpty()) {
+        m_strLastError = "no file is named for the report";
+        return false;
+    }
     std::string error;
     if (!templatePath.IsEmpty() && !m_package.ReadTemplate(templatePath.str(), error)) {
         m_strLastError = error;

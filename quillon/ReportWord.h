@@ -19,7 +19,7 @@ public:
 
     // Starts a new empty document for the path, written there by SaveReport and Close, so that a
     // file already there stays as it was until then; false with the reason (GetLastError) when the
-    // path cannot be written.
+    // path is empty or cannot be written.
     bool Initialize(const CString& documentPath);
     // The same on the content and styles of a template (.docx or .dotx); false also when the template
     // cannot be read.

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <dlfcn.h>
+#include <iterator>
 #include <sys/stat.h>
 
 TfuEntryPoints TfuApi;
@@ -191,7 +192,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
         warning.Format("The imported CAD file units do not match the current job units.  Annotation tolerances may "
                        "be incorrect.\n\nSuggest changing job units to match CAD units before import.\n\n\tCAD "
                        "Units:\t%s\n\tJob Units:\t%s",
-                       cadUnit.GetString(), m_strUnitNames[m_nUnits]);
+                       cadUnit.GetString(), m_nUnits < std::size(m_strUnitNames) ? m_strUnitNames[m_nUnits] : "unknown");
         AddLogEntry(warning, LogEntry::eFileEvent);
     }
     UpdateTreeAndView();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "document/CTDocParts.h"
 #include "document/database/Collection.h"
@@ -250,7 +251,16 @@ void CTDoc::ReadJobFile(CArchive& ar)
     }
     if (v >= 51)
         ReadValue<LONG>(ar);
-    ar >> m_nUnits >> m_dTargetIconRadius;
+    // The unit code indexes the unit tables: anything but the five units is damage.
+    const BYTE units = ReadValue<BYTE>(ar);
+    if (units >= std::size(m_strUnitNames)) {
+        CString message;
+        message.Format("It is not a job file, or it is damaged: its unit of length %u is none of the %d units.",
+                       unsigned(units), int(std::size(m_strUnitNames)));
+        throw CArchiveException(CArchiveException::genericException, message);
+    }
+    m_nUnits = units;
+    ar >> m_dTargetIconRadius;
     if (v < 71)
         m_pShotGraphics->m_dDefaultLength = ReadValue<double>(ar);
     if (v >= 55) {

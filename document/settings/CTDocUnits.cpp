@@ -34,8 +34,13 @@
 #include "surfacing/TessOptions.h"
 #include "tessagar/GFitProfileWrapper.h"
 
+#include <iterator>
+
 bool CTDoc::ConvertModelUnits(int newUnit)
 {
+    // Both codes index the unit tables.
+    if (newUnit < 0 || newUnit >= int(std::size(m_strUnitNames)) || m_nUnits >= std::size(m_strUnitNames))
+        return false;
     const double factor = UnitConversionFactor(m_nUnits, newUnit);
     CString question;
     question.Format("%s %s %s %s%s", (LPCTSTR)BKWLang.Get("Convert Units of Length for Entire Model\nfrom"),

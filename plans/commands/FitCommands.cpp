@@ -46,6 +46,33 @@ int FailWithoutText(MPStep& step)
     return 0;
 }
 
+// A resulting object needs a name that later steps can find it by.
+bool IsBlankName(const CString& name)
+{
+    CString trimmed = name;
+    trimmed.Trim();
+    return trimmed.IsEmpty();
+}
+
+int FailForBlankName(CTDoc& doc, MPStep& step)
+{
+    return FailStep(doc, step, BKWLang.Get("Resulting Object Name: the fitted object needs a name."));
+}
+
+// A profile the job does not hold fails the fit; the step says which.
+bool HasProfile(const CTDoc& doc, const CString& profile)
+{
+    return profile.IsEmpty() || (doc.m_pFitProfiles && doc.m_pFitProfiles->FindProfile(profile));
+}
+
+int FailForMissingProfile(CTDoc& doc, MPStep& step, const CString& profile)
+{
+    CString text;
+    text.Format(BKWLang.Get("%s The job has no fit profile named \"%s\".").GetString(),
+                BKWLang.Get("Unable to fit geometry.").GetString(), profile.GetString());
+    return FailStep(doc, step, text);
+}
+
 // RMS first, then the largest deviation; a tolerance of 0.0 or less checks nothing.
 int ReportAgainstTolerances(MPStep& step, double rms, double rmsTolerance, double maximum, double maximumTolerance)
 {
@@ -89,6 +116,8 @@ int FitGeometryToGroup(CTDoc& doc, MPStep& step)
     auto* output = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     if (!output)
         return 0;
+    if (IsBlankName(output->m_value.m_object))
+        return FailForBlankName(doc, step);
     CollectionArray& database = doc.GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
     const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(type->m_value);
@@ -119,6 +148,8 @@ int FitGeometryToGroup(CTDoc& doc, MPStep& step)
         }
         startObject = database.GetBlob(found);
     }
+    if (!HasProfile(doc, profile->m_value))
+        return FailForMissingProfile(doc, step, profile->m_value);
     // A negative tolerance leaves the profile's in force.
     const double fitTolerance = tolerance->m_value < 0.0 ? -1.0 : tolerance->m_value;
     bool ignoreOutOfTolerance = ignore->m_value != 0;
@@ -147,6 +178,8 @@ int FitGeometryToActiveGroup(CTDoc& doc, MPStep& step)
     auto* output = step.GetArgumentAs<MPArgReturnString>(2, 103);
     if (!output)
         return 0;
+    if (IsBlankName(output->m_value))
+        return FailForBlankName(doc, step);
     const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(type->m_value);
     const int code = FitTypeCode(type->m_value);
     if (!kind || code < 0)
@@ -157,6 +190,8 @@ int FitGeometryToActiveGroup(CTDoc& doc, MPStep& step)
     auto* tolerance = report ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
     if (!tolerance)
         return 0;
+    if (!HasProfile(doc, profile->m_value))
+        return FailForMissingProfile(doc, step, profile->m_value);
     // Here a tolerance of 0.0 means the profile's.
     const double fitTolerance = tolerance->m_value == 0.0 ? -1.0 : tolerance->m_value;
     BKWObArray<TargetRef> points;

@@ -19,6 +19,7 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "plans/editor/DMPMultiLineEditDlg.h"
+#include "platform/doc/ReplacingFile.h"
 #include "quillon/ReportTable.h"
 #include "quillon/ReportWord.h"
 #include "reports/outputs/rtf/CVXPadDocument.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace
 {
@@ -311,6 +313,14 @@ int CTDoc::MPSaveOfficeReportAsRTF(MPStep& step)
     ReportWord* report = OpenReport();
     if (!report)
         return FailStep(*this, step, BKWLang.Get("No report to save"));
+    // A file already there is replaced only once the copy is whole; one that cannot be replaced (a
+    // folder, a file the operator may not write) is said so before anything is written.
+    if (struct stat existing {}; !file.embedded && ::lstat(file.path, &existing) == 0)
+        if (const platform::ReplacingFile probe(file.path); probe.Failed()) {
+            CString text;
+            text.Format("%s %s", BKWLang.Get("Unable to overwrite existing file ").GetString(), file.path.GetString());
+            return FailStep(*this, step, text + ": " + probe.GetReason());
+        }
     if (!report->SaveReport())
         return FailStep(*this, step, WriteFailureText("Error writing RTF file", report->GetLastError()));
     const CTempFile temporary("mp", "rtf", true);

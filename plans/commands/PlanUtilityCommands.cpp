@@ -1,6 +1,7 @@
 // Plan commands of the plan's own utilities: the status window it keeps between steps, a line in the
 // job's log, and the process's current folder.
 #include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/LogEntry.h"
 #include "plans/MPWrapper.h"
@@ -76,21 +77,30 @@ int CharacterCount(const CString& text)
 }
 
 // "Set Working Directory": the folder, resolved against the plan's folder, becomes the process's
-// current folder; an empty path or one of 260 characters or more is not tried.
-int SetWorkingDirectory(CTDoc*, MPStep& step)
+// current folder; an empty path or one of 260 characters or more is not tried. A failure says why.
+int SetWorkingDirectory(CTDoc* doc, MPStep& step)
 {
     auto* folder = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!folder)
         return 0;
     CString path = folder->m_value;
     step.GetWrapper()->ResolveRelativePath(path);
-    if (path.IsEmpty() || CharacterCount(path) >= kMaxFolderCharacters)
-        return StepFailedWithoutText(step);
-    std::error_code error;
-    std::filesystem::current_path(std::filesystem::path(path.GetString()), error);
-    if (error)
-        return StepFailedWithoutText(step);
-    return StepSucceeded(step);
+    CString reason;
+    if (path.IsEmpty()) {
+        reason = BKWLang.Get("The working folder cannot be changed: no folder is named.");
+    } else if (CharacterCount(path) >= kMaxFolderCharacters) {
+        reason.Format(BKWLang.Get("The working folder cannot be changed to %s: its path has %d characters or more.")
+                          .GetString(),
+                      path.GetString(), kMaxFolderCharacters);
+    } else {
+        std::error_code error;
+        std::filesystem::current_path(std::filesystem::path(path.GetString()), error);
+        if (!error)
+            return StepSucceeded(step);
+        reason.Format(BKWLang.Get("The working folder cannot be changed to %s: %s.").GetString(), path.GetString(),
+                      error.message().c_str());
+    }
+    return FailStep(doc, step, reason);
 }
 
 const MPCommandRegistration statusDialog(5508, &StatusDialog);

@@ -121,6 +121,36 @@ TEST_F(FitCommands, FitStepsThatCannotFitFailWithTheirText)
     EXPECT_EQ(Object<Plane>("P"), nullptr);
 }
 
+// A blank resulting name, which later steps could not find the object by, and a profile the job does not
+// hold fail the step saying so, in both forms of the command; nothing is made.
+TEST_F(FitCommands, ABlankResultNameOrAMissingProfileFailsTheFitSayingWhich)
+{
+    AddGroup("Flat", {{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}, {5, 5, 2}});
+    MPWrapper& plan = NewCurrentPlan();
+    FitStep(plan, "Plane", "Flat", "Datum");
+    OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 2).m_value.m_object = " "; // no typed text is blank
+    SetText(FitStep(plan, "Plane", "Flat", "Datum"), 3, "Shop Plane");
+    MPStep& older = AddHiddenCommandStep(plan, 2820);
+    ASSERT_TRUE(older.GetArgumentAt(0)->SetChoice("Plane"));
+    SetText(older, 1, "Flat");
+    MPStep& missing = AddHiddenCommandStep(plan, 2820);
+    ASSERT_TRUE(missing.GetArgumentAt(0)->SetChoice("Plane"));
+    SetText(missing, 1, "Flat");
+    SetText(missing, 2, "Datum");
+    SetText(missing, 3, "Shop Plane");
+
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), 3) << i;
+    const std::string blank = "Resulting Object Name: the fitted object needs a name.";
+    const std::string profile = "Unable to fit geometry. The job has no fit profile named \"Shop Plane\".";
+    EXPECT_EQ(Log(150), (std::vector<std::string>{blank, profile, blank, profile}));
+    int planes = 0;
+    for (long i = 0; i < long(Active().GetBlobs().GetSize()); ++i)
+        planes += dynamic_cast<Plane*>(Active().GetBlobs().GetAt(BlobIndex(i))) != nullptr;
+    EXPECT_EQ(planes, 0);
+}
+
 TEST_F(FitCommands, AFitWhoseProfileMakesNoObjectSucceedsWithoutTouchingAnotherObject)
 {
     // The group lies in a second collection; the first one holds no object at all.

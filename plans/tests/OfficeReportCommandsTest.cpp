@@ -166,6 +166,30 @@ TEST_F(OfficeReportCommands, WithoutAReportTheStepsFailAndClosingSucceeds)
     EXPECT_FALSE(fs::exists(folder / "none.rtf"));
 }
 
+// An RTF copy over something already there that cannot be replaced (a folder) fails before anything is
+// written, naming it and why; the report stays open and a later copy to a file is written whole.
+TEST_F(OfficeReportCommands, AnRtfCopyOverWhatCannotBeReplacedFailsNamingIt)
+{
+    const std::string path = folder / "report.docx", taken = folder / "taken.rtf", rtf = folder / "copy.rtf";
+    fs::create_directory(taken);
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 4010, {path.c_str(), "Inspection", ""});
+    AddStepWithTexts(plan, 4012, {taken.c_str()});
+    AddStepWithTexts(plan, 4012, {rtf.c_str()});
+    AddCommandStep(plan, 4011);
+    ASSERT_TRUE(RunPlan(plan));
+    const LONG expected[] = {2, 3, 2, 2};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), expected[i]) << "step " << i;
+    EXPECT_EQ(Log(150), std::vector<std::string>{"Unable to overwrite existing file  " + taken +
+                                                 ": it is a folder, not a regular file"});
+    EXPECT_TRUE(fs::is_directory(taken));
+    EXPECT_TRUE(fs::is_empty(taken)) << "nothing was written into it";
+    const ReadRtf copy = ReadRtfFile(rtf);
+    EXPECT_TRUE(std::find(copy.paragraphs.begin(), copy.paragraphs.end(), "Inspection") != copy.paragraphs.end());
+    EXPECT_EQ(ReadWordParagraphs(path)[1], (ReadParagraph{"Title", "Inspection"}));
+}
+
 TEST_F(OfficeReportCommands, ReportsAndCopiesEmbeddedInTheJobAreStoredThere)
 {
     ScratchFolder::Write(folder / "other.png", "no picture");

@@ -4,6 +4,7 @@
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/ShellFileTypes.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/UiHost.h"
 
@@ -58,6 +59,7 @@ int CWinApp::ExitInstance()
 {
     if (m_recentFiles)
         m_recentFiles->WaitForWrite(); // the list the next start reads
+    platform::WaitForDesktopFileTypes(platform::kDesktopFileTypesWaitMs);
     return m_nExitCode;
 }
 

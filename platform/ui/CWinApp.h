@@ -44,6 +44,8 @@ public:
     virtual BOOL OnIdle(LONG count);
     // Sees each posted message first; the base offers it to the windows from the target up.
     virtual BOOL PreTranslateMessage(MSG* msg);
+    // The base waits for what the program's end must not leave behind: the recent-file list's write
+    // and the update of the desktop's file types.
     virtual int ExitInstance();
     // AfxMessageBox comes here: the application's caption and the default icon of the button set.
     virtual int DoMessageBox(LPCTSTR text, UINT type, UINT helpId);

@@ -49,6 +49,14 @@ std::string EntryValue(const std::string& text)
     return value;
 }
 
+// The update of the MIME database started last, which the program's end waits for: it writes into the
+// user's desktop data folder. Never destroyed, so no exit tears it down while it is asked.
+Process& DatabaseUpdate()
+{
+    static auto* update = new Process;
+    return *update;
+}
+
 // Writes the file when its bytes differ; true when it changed.
 bool WriteWhenChanged(const CString& path, const std::string& bytes, bool& changed, CString* error)
 {
@@ -104,11 +112,19 @@ bool RegisterDesktopFileType(const DesktopFileType& type, CString* error)
         return false;
     if (packageChanged)
         if (const std::string tool = Process::FindProgram("update-mime-database"); !tool.empty()) {
-            Process update; // reaped on the event loop once it ends
+            Process& update = DatabaseUpdate();
+            WaitForDesktopFileTypes(kDesktopFileTypesWaitMs); // one update at a time
             update.SetEnvironment("XDG_DATA_HOME", share.Left(share.GetLength() - 1).str()); // the folder it updates
-            update.Start(tool, {(share + "mime").str()});
+            if (update.Start(tool, {(share + "mime").str()}))
+                update.NotifyExit([](int) {}); // reaped on the event loop once it ends
         }
     return true;
+}
+
+bool WaitForDesktopFileTypes(int timeoutMs)
+{
+    Process& update = DatabaseUpdate();
+    return !update.IsRunning() || update.Wait(timeoutMs);
 }
 
 } // namespace platform

@@ -708,6 +708,45 @@ TEST_F(JobFileTest, ASampleCountBeyondTheMostIsDamage)
     m_host.VerifyAllAnswersUsed();
 }
 
+// Row 4's unit of length indexes the five units' names and factors: any other byte is damage, said as
+// such, and the open job keeps its unit; each of the five opens as itself.
+TEST_F(JobFileTest, AUnitOfLengthThatIsNoneOfTheFiveIsDamage)
+{
+    const struct {
+        BYTE unit;
+        bool opens;
+    } cases[] = {{0, true}, {2, true}, {4, true}, {5, false}, {6, false}, {255, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.unit));
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_dTargetIconRadius = 0.123456789012345; // row 5, the unit right before it
+        const CString path = PathOf("units.dov");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        std::string bytes = ReadBytes(path);
+        std::string radius(sizeof(double), '\0');
+        std::memcpy(radius.data(), &doc.m_dTargetIconRadius, sizeof(double));
+        const size_t at = bytes.find(radius);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_GT(at, 0u);
+        ASSERT_EQ(BYTE(bytes[at - 1]), doc.m_nUnits);
+        bytes[at - 1] = char(c.unit);
+        WriteBytes(path, bytes);
+
+        CTDoc open;
+        ASSERT_TRUE(open.OnNewDocument());
+        open.m_nUnits = 3;
+        if (!c.opens)
+            m_host.AnswerMessageBox(IDOK, "its unit of length " + std::to_string(c.unit) + " is none of the 5 units");
+        EXPECT_EQ(open.OnOpenDocument(path) != FALSE, c.opens);
+        EXPECT_EQ(open.m_nUnits, c.opens ? c.unit : 3);
+        if (c.opens) {
+            EXPECT_NEAR(open.InchesToUnitsFactor(), 0.0254 / CTDoc::m_dMetersPerUnit[c.unit], 1e-12);
+        }
+    }
+    m_host.VerifyAllAnswersUsed();
+}
+
 // A save in progress holds its temporary file: it is not taken for the leftover of a killed save.
 TEST_F(JobFileTest, ATemporaryFileThatIsHeldIsASaveInProgress)
 {
