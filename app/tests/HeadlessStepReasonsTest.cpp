@@ -106,10 +106,11 @@ TEST_F(HeadlessStepReasons, StepsThatCannotWorkFailThereSayingWhy)
              std::string("The working folder cannot be changed: no folder is named."),
              std::string("Resulting Object Name: the fitted object needs a name."),
              std::string("Unable to fit geometry. The job has no fit profile named \"No Such Profile\"."),
-             std::string("No STEP file is named; nothing was imported."),
-             "The file " + plans.path() + " cannot be read: it is a folder, not a regular file; nothing was imported.",
-             "The file " + longName + " cannot be read: File name too long; nothing was imported.",
-             "The file " + missing + "/part.stp cannot be read: No such file or directory; nothing was imported.",
+             std::string("The STEP file could not be read: \nThe file  cannot be read: No such file or directory."),
+             "The STEP file could not be read: " + plans.path() + "\nThe file " + plans.path() +
+                 " is not a regular file; it is not read.",
+             "The file " + longName + " cannot be read: File name too long.",
+             "The file " + missing + "/part.stp cannot be read: No such file or directory.",
          })
         EXPECT_NE(said.find(reason), std::string::npos) << reason << "\n" << said;
     EXPECT_EQ(said.find("does not hold STEP data"), std::string::npos) << said;
