@@ -125,7 +125,7 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
     MapCommand(ID_FILE_SEND_MAIL, &CDocument::OnFileSendMail);
     MapUpdate(ID_FILE_SEND_MAIL, &CDocument::OnUpdateFileSendMail);
-    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::RestoreQuickReports);
+    MapCommand(ID_RESTORE_QUICK_REPORTS, &CTDoc::OnRefreshQuickReports);
     // The password commands go through the virtual operations.
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });

@@ -700,7 +700,7 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items, or with none shows
     // the working frame's quick report (command 33244).
-    void RestoreQuickReports();
+    void OnRefreshQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
     // A relationship deletes itself: the quick report pages that show it close.
@@ -2294,7 +2294,7 @@ public:
     bool GetTemperatureCelsius() const { return m_bTemperatureCelsius != 0; }
     // The sigma multiplier of the selected confidence row, and its label when asked; a row out of the
     // table (a damaged file's) reads as row 2.
-    double GetConfidenceInterval(CString* label = nullptr) const;
+    double GetConfidenceFactor(CString* label = nullptr) const;
     void SetIncomingJob() { m_bIncomingJob = 1; }
     bool IsIncomingJob() const { return m_bIncomingJob != 0; }
     void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }

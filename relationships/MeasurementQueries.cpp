@@ -183,7 +183,7 @@ void CTDoc::QuerySensitivityClouds()
         largest = std::max(largest, d);
         smallest = std::min(smallest, d);
     }
-    const double sigma = differences.StandardDeviation().x * GetConfidenceInterval();
+    const double sigma = differences.StandardDeviation().x * GetConfidenceFactor();
     CString text;
     text.Format("%s %f%s %f  %s %f  %s %f%s %f", Words("Nominal Length =").GetString(), nominal,
                 Words("\nMin").GetString(), smallest, Words("Max").GetString(), largest, Words("Range").GetString(),

@@ -55,7 +55,7 @@ CString HeadLines(const CTDoc& doc, const char* sep, int axes, bool versionComme
         head += line;
         if (uncertainties) {
             CString interval;
-            doc.GetConfidenceInterval(&interval);
+            doc.GetConfidenceFactor(&interval);
             head += "// " + interval + "\r\n";
             const char* const names[3][3] = {{"Ux", "Uy", "Uz"}, {"Ur", "Ut", "Uz"}, {"Ur", "Ut", "Up"}};
             const int kind = axes == 2 ? 1 : axes == 3 ? 2 : 0;
@@ -129,7 +129,7 @@ bool CTDoc::ExportPointsToTextFile(const CString& path, const BKWObArray<TargetR
                                                                       GetWorkingTransform(), axes)
                  : point.GetUncertaintyField().ComputeStatistics(statistics, GetWorkingTransformInverse()));
         if (sampled) {
-            statistics.Scale(GetConfidenceInterval());
+            statistics.Scale(GetConfidenceFactor());
             uncertaintyText = Field(sep, statistics.rms.x) + Field(sep, statistics.rms.y) +
                               Field(sep, statistics.rms.z) + Field(sep, statistics.rmsMagnitude);
         }

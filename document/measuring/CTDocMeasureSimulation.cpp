@@ -170,7 +170,7 @@ bool CTDoc::GetUncertaintyStatistics(const TarvoUncertaintyField& field, Uncerta
 {
     if (!field.ComputeStatistics(statistics, m_workingTransformInverse))
         return false;
-    statistics.Scale(GetConfidenceInterval());
+    statistics.Scale(GetConfidenceFactor());
     return true;
 }
 
@@ -179,6 +179,6 @@ bool CTDoc::GetUncertaintyStatisticsPolar(const Vector& point, const TarvoUncert
 {
     if (!field.ComputeStatisticsPolar(point, statistics, m_workingTransformInverse, type))
         return false;
-    statistics.Scale(GetConfidenceInterval());
+    statistics.Scale(GetConfidenceFactor());
     return true;
 }

@@ -270,7 +270,7 @@ void CTDoc::FitGeometryUsingUncertaintyFields()
     }
 
     CString confidence;
-    const double factor = GetConfidenceInterval(&confidence);
+    const double factor = GetConfidenceFactor(&confidence);
     CStringArray lines;
     lines.Add(BKWLang.Get("Geometry Fit Uncertainty Analysis"));
     lines.Add(dialog.m_information);

@@ -15,7 +15,7 @@ bool CTDoc::ShowWorkingFrameQuickReport(DatabaseItem* item)
     return shown;
 }
 
-void CTDoc::RestoreQuickReports()
+void CTDoc::OnRefreshQuickReports()
 {
     if (m_quickReportItems.GetSize() == 0) {
         ShowWorkingFrameQuickReport(GetWorkingFrameObject());

@@ -272,7 +272,7 @@ CString CTDoc::GetTemperatureUnitName(bool abbreviated) const
     return BKWLang.Get(m_bTemperatureCelsius ? "Celsius" : "Fahrenheit");
 }
 
-double CTDoc::GetConfidenceInterval(CString* label) const
+double CTDoc::GetConfidenceFactor(CString* label) const
 {
     int row = m_nConfidenceIndex < m_nConfidenceRows ? m_nConfidenceIndex : 2;
     if (label)

@@ -275,7 +275,7 @@ TEST_F(MeasurementQuery, SensitivityUsesOnlyTheSamplePairsBothPointsHave)
     // Deviations 0 and -1 from the nominal: sample standard deviation sqrt(1/2).
     CString expected;
     expected.Format("Nominal Length = 10.000000\nMin 9.000000  Max 10.000000  Range 1.000000\nUncertainty +- %f",
-                    std::sqrt(0.5) * doc.GetConfidenceInterval());
+                    std::sqrt(0.5) * doc.GetConfidenceFactor());
     ASSERT_EQ(host.MessageTexts().size(), 1u);
     EXPECT_EQ(host.MessageTexts()[0], expected);
     EXPECT_EQ(doc.GetJobLog().GetCount(), logged) << "nothing is logged";

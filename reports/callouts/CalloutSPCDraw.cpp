@@ -90,7 +90,7 @@ void CalloutSPC::Draw(CDC* dc, const RenderContext2D* context)
     chart.m_showNormalCurve = 1;
     chart.m_curveColour = RGB(0, 230, 0);
     chart.m_showCapability = 1;
-    chart.m_sigmaFactor = document ? document->GetConfidenceInterval() : 1.0;
+    chart.m_sigmaFactor = document ? document->GetConfidenceFactor() : 1.0;
     chart.m_limitColour = RGB(255, 0, 0);
     chart.m_lineWidth = 3;
     chart.m_barColour = RGB(0, 0, 255);

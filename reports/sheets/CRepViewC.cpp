@@ -198,7 +198,7 @@ ROWCOL CRepViewC::FillPointGroups()
     SetCoveredCellsRowCol(2, 1, 2, kCoordColumns);
     CString confidence;
     if (doc)
-        doc->GetConfidenceInterval(&confidence);
+        doc->GetConfidenceFactor(&confidence);
     CString basis;
     basis.Format("%s %s", Translated("Uncertainty values based on a").GetString(), confidence.GetString());
     SetTextCell(1, 1, basis, NoUnits);

@@ -16,7 +16,7 @@
 Tarvo::Tarvo(CTDoc* document) : points(this), scaleBars(this), document(document), system(this)
 {
     parameters.m_lengthTolerance = 1e-8;
-    confidenceFactor = document->GetConfidenceInterval(&confidenceText);
+    confidenceFactor = document->GetConfidenceFactor(&confidenceText);
 }
 
 // The points, the instruments and the scale bars go in that order, then the uncertainty groups; the

@@ -86,7 +86,7 @@ double SampleSpread(std::initializer_list<double> values)
 TEST_F(UncertaintyGeometryFit, SphereSpreadFollowsTheCommonShiftOfThePoints)
 {
     GiveFields();
-    const double k = job.document.GetConfidenceInterval();
+    const double k = job.document.GetConfidenceFactor();
     CStringArray report;
     AnswerKind(IDC_TARVO_FIT_SPHERE, IDOK);
     host.AnswerModal<DResiduals>([&](DResiduals& dialog) {

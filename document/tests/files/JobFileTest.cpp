@@ -85,7 +85,7 @@ TEST_F(JobFileTest, NewJobHasItsDefaults)
     EXPECT_EQ(doc.m_nDecimalPlaces, 4);
     EXPECT_EQ(doc.m_strReferenceGroupName, "Group");
     EXPECT_EQ(doc.m_strReferenceTargetName, "Target");
-    EXPECT_DOUBLE_EQ(doc.GetConfidenceInterval(), 1.0);
+    EXPECT_DOUBLE_EQ(doc.GetConfidenceFactor(), 1.0);
     EXPECT_EQ(doc.m_nSensitivitySamples, 1000);
     EXPECT_EQ(doc.m_strNameSeparator, "::");
     EXPECT_EQ(doc.m_strCurrentGroupName, "Main");
@@ -113,10 +113,10 @@ TEST_F(JobFileTest, AConfidenceRowPastTheTableReadsAsTheDefaultRow)
     ASSERT_TRUE(open.OnOpenDocument(path));
     ASSERT_EQ(open.m_nConfidenceIndex, 200);
     CString label;
-    EXPECT_DOUBLE_EQ(open.GetConfidenceInterval(&label), 1.0);
+    EXPECT_DOUBLE_EQ(open.GetConfidenceFactor(&label), 1.0);
     EXPECT_EQ(label, "68.26% Confidence Interval (1.0 sigma)");
     open.m_nConfidenceIndex = 11;
-    EXPECT_DOUBLE_EQ(open.GetConfidenceInterval(&label), 4.0);
+    EXPECT_DOUBLE_EQ(open.GetConfidenceFactor(&label), 4.0);
     EXPECT_EQ(label, "99.99% Confidence Interval (4.0) sigma");
 }
 
