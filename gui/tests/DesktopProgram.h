@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -26,16 +27,16 @@ extern char** environ;
 namespace desktopprogram
 {
 
-class DesktopProgram : public testing::Test
+// Runs of the built desktop program with the program folder and the home given, each run's error
+// output in a file of its own; the runs still going end with their owner.
+class ProgramRuns
 {
-protected:
-    DesktopProgram()
+public:
+    ProgramRuns(std::string programFolder, std::string homeFolder)
+        : m_program(std::move(programFolder)), m_home(std::move(homeFolder))
     {
-        std::filesystem::create_directories(program / "Instrument Models");
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
-        UseAnyFreeServerPorts(); // the programs' settings: no port of another program is asked for
     }
-    ~DesktopProgram() override
+    ~ProgramRuns()
     {
         for (const pid_t pid : m_started)
             if (::waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -43,9 +44,9 @@ protected:
                 ::waitpid(pid, nullptr, 0);
             }
     }
+    ProgramRuns(const ProgramRuns&) = delete;
+    ProgramRuns& operator=(const ProgramRuns&) = delete;
 
-    // The desktop program started with the job, its output in a file of its own.
-    pid_t Start(const std::string& job, const std::string& output) { return StartWith({job}, output); }
     // The desktop program started with the arguments.
     pid_t StartWith(const std::vector<std::string>& arguments, const std::string& output)
     {
@@ -56,7 +57,7 @@ protected:
         for (std::string& argument : all)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::vector<std::string> variables{"VELTRANE_PROGRAM_DIR=" + program.path(), "VELTRANE_HOME=" + home.path()};
+        std::vector<std::string> variables{"VELTRANE_PROGRAM_DIR=" + m_program, "VELTRANE_HOME=" + m_home};
         for (char** variable = environ; *variable; ++variable)
             if (std::strncmp(*variable, "VELTRANE_PROGRAM_DIR=", 21) && std::strncmp(*variable, "VELTRANE_HOME=", 14))
                 variables.emplace_back(*variable);
@@ -75,7 +76,7 @@ protected:
         return spawned == 0 ? pid : 0;
     }
 
-    // An empty job saved at the path.
+    // An empty job saved at the path (while no other program object is made).
     static void SaveEmptyJob(const std::string& path)
     {
         CTApp app;
@@ -113,11 +114,41 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+private:
+    std::string m_program;
+    std::string m_home;
+    std::vector<pid_t> m_started;
+};
+
+// A test of the program's runs, with a program folder and a home of its own.
+class DesktopProgram : public testing::Test
+{
+protected:
+    DesktopProgram()
+    {
+        std::filesystem::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+        UseAnyFreeServerPorts(); // the programs' settings: no port of another program is asked for
+    }
+
+    // The desktop program started with the job, its output in a file of its own.
+    pid_t Start(const std::string& job, const std::string& output) { return StartWith({job}, output); }
+    pid_t StartWith(const std::vector<std::string>& arguments, const std::string& output)
+    {
+        return m_runs.StartWith(arguments, output);
+    }
+    static void SaveEmptyJob(const std::string& path) { ProgramRuns::SaveEmptyJob(path); }
+    static bool HoldsTheJob(pid_t pid, const std::string& job, int* ended = nullptr)
+    {
+        return ProgramRuns::HoldsTheJob(pid, job, ended);
+    }
+    static int ExitCodeOf(pid_t pid) { return ProgramRuns::ExitCodeOf(pid); }
+
     ScratchFolder home{true};
     ScratchFolder program;
 
 private:
-    std::vector<pid_t> m_started;
+    ProgramRuns m_runs{program.path(), home.path()};
 };
 
 } // namespace desktopprogram
