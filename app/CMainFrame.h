@@ -195,6 +195,11 @@ protected:
     void OnTimer(UINT_PTR id) override;
     // The menu bar's texts in the current language.
     void OnMenuBarBuilt(CMenu& menu) override;
+    // A change made in the customisation dialog lasts until the program ends unless a profile keeps
+    // it: the operator is told so.
+    void OnCustomizationClosed(bool changed) override;
+    // What the profile just loaded left out (a damaged menu bar, commands the program does not have).
+    void TellWhatTheProfileLeftOut(const CString& path);
 
 private:
     bool CreateToolBars();

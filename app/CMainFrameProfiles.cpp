@@ -11,11 +11,14 @@
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/ReplacingFile.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/docking/CExtCmdManager.h"
 #include "platform/ui/docking/CExtToolControlBar.h"
 #include "res/resource.h"
+
+#include <string>
 
 namespace
 {
@@ -23,10 +26,10 @@ constexpr LONG kProfileVersion = 1;
 constexpr UINT kMsgLoadPendingProfile = WM_APP + 1;
 constexpr UINT kMsgLanguageChanged = WM_APP + 2;
 
-void Tell(const char* format, const CString& path, const CString& error = "")
+void Tell(const char* format, const CString& first, const CString& second = "")
 {
     CString text;
-    text.Format(format, path.GetString(), error.GetString());
+    text.Format(format, first.GetString(), second.GetString());
     AfxMessageBox(text, MB_OK);
 }
 
@@ -76,8 +79,10 @@ void CMainFrame::LoadUIProfile(const CString& name)
     CArchive ar(&file, CArchive::load, 4096);
     m_bProfileDroppedForFactory = false;
     if (SerializeUIProfileSafe(ar)) {
-        if (!m_bProfileDroppedForFactory)
+        if (!m_bProfileDroppedForFactory) {
             SetSelectedProfile(name);
+            TellWhatTheProfileLeftOut(path);
+        }
     } else {
         Tell("Unable to load the profile.  The profile file may be corrupt.\nProfile File: %s\n\nWill revert to "
              "factory default settings.",
@@ -95,10 +100,16 @@ void CMainFrame::SaveUIProfile(const CString& name)
     if (!ProfileFolder(*this, folder))
         return;
     const CString path = UIProfileFiles::PathOf(folder, name);
+    // Written in full beside the profile before it takes its place: a save that fails leaves the
+    // profile as it was.
+    platform::ReplacingFile target(path);
     CFile file;
     CFileException error;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary, &error)) {
-        Tell("Unable to write to the profile file:\nProfile File: %s\nError: %s", path, error.GetErrorMessage());
+    if (target.Failed() || !file.Open(target.GetPath(),
+                                      CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary,
+                                      &error)) {
+        Tell("Unable to write to the profile file:\nProfile File: %s\nError: %s", path,
+             target.Failed() ? target.GetReason() : error.GetErrorMessage());
         return;
     }
     bool written = false;
@@ -111,9 +122,35 @@ void CMainFrame::SaveUIProfile(const CString& name)
             written = false;
         }
     }
-    file.Close();
-    if (!written)
+    try {
+        file.Close();
+    } catch (const CException&) {
+        written = false;
+    }
+    if (!written || !target.Commit())
         Tell("The profile was not saved correctly and the profile file may be corrupt.\nProfile File: %s", path);
+}
+
+void CMainFrame::TellWhatTheProfileLeftOut(const CString& path)
+{
+    const StateReadNotes& notes = LastStateRead();
+    CString text;
+    if (notes.restOfStreamLost)
+        text = "The profile's menu bar is damaged, and the bar layout stored after it cannot be read: the "
+               "profile's tool bars and keys were loaded, with the factory menu bar and bar layout.";
+    else if (notes.menusDamaged)
+        text = "The profile's menu bar is damaged: the rest of the profile was loaded, with the factory menu bar.";
+    if (!notes.unknownCommands.empty()) {
+        CString ids;
+        for (const UINT id : notes.unknownCommands)
+            ids += (ids.IsEmpty() ? "" : ", ") + CString(std::to_string(id));
+        CString unknown;
+        unknown.Format("The profile's menu bar names commands this program does not have (%s): they were left out.",
+                       ids.GetString());
+        text += (text.IsEmpty() ? "" : "\n") + unknown;
+    }
+    if (!text.IsEmpty())
+        Tell("%s\nProfile File: %s", text, path);
 }
 
 void CMainFrame::LoadFactoryDefaultUI()
@@ -136,6 +173,23 @@ void CMainFrame::ResetMenuBar()
 }
 
 void CMainFrame::OnMenuBarBuilt(CMenu& menu) { BKWLang.TranslateMenu(&menu); }
+
+void CMainFrame::OnCustomizationClosed(bool changed)
+{
+    if (!changed)
+        return;
+    // Without a saved profile the next start shows the factory UI, and with one it applies the
+    // profile as it was saved.
+    const CString profile = SelectedProfile();
+    CString text = "The changed menus, tool bars and keys are kept until the program ends";
+    if (profile.IsEmpty())
+        text += "; the next start shows the factory ones.";
+    else
+        text += "; the next start applies the profile \"" + profile + "\" as it was saved.";
+    text += "\nTo keep them, save them as a profile: View > User Interface Customization..., \"Save Current "
+            "Profile\".";
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+}
 
 bool CMainFrame::SerializeUIProfile(CArchive& ar)
 {
@@ -170,8 +224,10 @@ bool CMainFrame::SerializeUIProfile(CArchive& ar)
             m_pQuickMPs->Serialize(ar);
         m_bProfileLoading = 1; // the frame keeps its place and size while the bars are placed
         CustomizeStateSerialize(ar);
-        CExtControlBar::ProfileBarStateSerialize(this, ar);
-        SerializeCommandState(ar);
+        if (!LastStateRead().restOfStreamLost) {
+            CExtControlBar::ProfileBarStateSerialize(this, ar);
+            SerializeCommandState(ar);
+        }
         m_wndMenuBar.UpdateMenuBar();
         RecalcLayout();
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -125,7 +125,8 @@ public:
     // The shell's open requests for job files, handled as the framework handles them.
     BOOL OnDDECommand(LPTSTR command) override;
     // A desktop start that only names a job hands it to the copy that runs already: its exit code
-    // then (0 when that copy took it); nothing when no copy runs and this start goes on.
+    // then (0 when that copy took it, also to open once it can, said on the error output); nothing
+    // when no copy runs and this start goes on.
     std::optional<int> HandOpenToRunningCopy();
     // "New": a job from the default template when there is one, else an empty job in the
     // no-template units; the empty job of start-up skips the template.

@@ -88,13 +88,19 @@ std::optional<int> CTApp::HandOpenToRunningCopy()
     std::error_code error;
     const std::filesystem::path job = std::filesystem::absolute(arguments[0].str(), error);
     const CString path = error ? arguments[0] : CString(job.string());
-    switch (platform::HandShellRequest("[open(\"" + path + "\")]")) {
+    CString reason;
+    switch (platform::HandShellRequest(platform::ShellRequestText("open", {path}), &reason)) {
     case platform::ShellRequestHanded::NoRunningCopy:
         return std::nullopt;
     case platform::ShellRequestHanded::Taken:
         return 0;
+    case platform::ShellRequestHanded::Waiting:
+        std::cerr << "Veltrane: the running copy opens " << path.GetString() << " as soon as it can ("
+                  << reason.GetString() << ").\n";
+        return 0;
     case platform::ShellRequestHanded::Refused:
-        std::cerr << "Veltrane: the running copy cannot open " << path.GetString() << " now (a dialog is open in it).\n";
+        std::cerr << "Veltrane: the running copy did not open " << path.GetString() << ": "
+                  << (reason.IsEmpty() ? "it gave no reason" : reason.GetString()) << ".\n";
         return 1;
     case platform::ShellRequestHanded::NotAnswered:
         break;

@@ -18,15 +18,15 @@ const platform::DialogRegistration guideBarDialog([] {
     return platform::DialogTemplate(DGuide::IDD, "", CRect(0, 0, 297, 65))
         .Static(IDC_GUIDE_TEXT, "this text will guide you through the process at hand.\nSecond Line goes here.", 0,
                 CRect(4, 2, 270, 20))
-        .Button(IDC_GUIDE_CLOSE, "Close the Guide", 0, CRect(280, 2, 294, 14))
-        .Button(IDC_GUIDE_FOLD, "Close the Guide", 0, CRect(280, 16, 294, 28))
+        .Button(IDC_GUIDE_CLOSE, "Close the Guide", BS_ICON, CRect(280, 2, 294, 14))
+        .Button(IDC_GUIDE_FOLD, "Close the Guide", BS_ICON, CRect(280, 16, 294, 28))
         .Static(IDC_GUIDE_BROWSER, "", 0, CRect(4, 22, 294, 28))
         .Static(IDC_GUIDE_STEP_TEXT, "Inspecting 1 of 5 Datums", SS_RIGHT, CRect(4, 30, 250, 38))
-        .Button(IDC_GUIDE_PREVIOUS_STEP, "Previous Step", 0, CRect(254, 30, 272, 38))
-        .Button(IDC_GUIDE_NEXT_STEP, "Next Step", 0, CRect(276, 30, 294, 38))
+        .Button(IDC_GUIDE_PREVIOUS_STEP, "Previous Step", BS_ICON, CRect(254, 30, 272, 38))
+        .Button(IDC_GUIDE_NEXT_STEP, "Next Step", BS_ICON, CRect(276, 30, 294, 38))
         .Static(IDC_GUIDE_SUBSTEP_TEXT, "Nominal Point 1 of 10", SS_RIGHT, CRect(4, 40, 250, 48))
-        .Button(IDC_GUIDE_PREVIOUS_SUBSTEP, "Previous Step", 0, CRect(254, 40, 272, 48))
-        .Button(IDC_GUIDE_NEXT_SUBSTEP, "Next Step", 0, CRect(276, 40, 294, 48))
+        .Button(IDC_GUIDE_PREVIOUS_SUBSTEP, "Previous Step", BS_ICON, CRect(254, 40, 272, 48))
+        .Button(IDC_GUIDE_NEXT_SUBSTEP, "Next Step", BS_ICON, CRect(276, 40, 294, 48))
         .Button(IDC_GUIDE_BUTTON3, "Button3", 0, CRect(4, 50, 74, 62))
         .Button(IDC_GUIDE_BUTTON4, "Button4", 0, CRect(78, 50, 148, 62))
         .Button(IDC_GUIDE_BUTTON1, "Button1", 0, CRect(152, 50, 222, 62))
@@ -35,7 +35,7 @@ const platform::DialogRegistration guideBarDialog([] {
 
 constexpr UINT kGuideButtonIds[4] = {IDC_GUIDE_BUTTON1, IDC_GUIDE_BUTTON2, IDC_GUIDE_BUTTON3, IDC_GUIDE_BUTTON4};
 
-// The picture buttons and their icons.
+// The picture buttons and their icons; their texts are their tool tips.
 constexpr std::pair<UINT, UINT> kGuidePictures[6] = {
     {IDC_GUIDE_PREVIOUS_STEP, IDI_GUIDE_PREVIOUS}, {IDC_GUIDE_NEXT_STEP, IDI_GUIDE_NEXT},
     {IDC_GUIDE_PREVIOUS_SUBSTEP, IDI_GUIDE_PREVIOUS}, {IDC_GUIDE_NEXT_SUBSTEP, IDI_GUIDE_NEXT},

@@ -140,6 +140,10 @@ QIcon ResourceIcon(unsigned id)
     case IDI_MP_STEP_FAILURE: return Picture("step-failure");
     case IDI_MP_STEP_PARTIAL: return Picture("step-partial");
     case IDI_MP_STEP_WAITING: return Picture("step-waiting");
+    case IDI_GUIDE_CLOSE: return Picture("guide-close");
+    case IDI_GUIDE_NEXT: return Picture("guide-next");
+    case IDI_GUIDE_PREVIOUS: return Picture("guide-previous");
+    case IDI_GUIDE_FOLD: return Picture("guide-fold");
     default: return Badge(QString(), Hue(id), 16);
     }
 }

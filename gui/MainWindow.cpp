@@ -292,9 +292,13 @@ void MainWindow::Sync()
             PlaceDock(*child, *dock->second);
             SyncCaptionButton(*child);
         }
-        else if (UINT(child->GetDlgCtrlID()) == AFX_IDW_PANE_FIRST && !m_renderer.WidgetOf(child))
-            // The frame switched its view (a report sheet in place of the 3-D view, or back).
-            setCentralWidget(m_renderer.Build(*child, this));
+        else if (UINT(child->GetDlgCtrlID()) == AFX_IDW_PANE_FIRST && !m_renderer.WidgetOf(child)) {
+            // The frame switched its view (a report sheet in place of the 3-D view, or back); the new
+            // view shows at once, in the room of the one before.
+            QWidget* view = m_renderer.Build(*child, this);
+            setCentralWidget(view);
+            view->setVisible(child->GetStyle() & WS_VISIBLE);
+        }
     }
     SyncEnabled();
 }

@@ -48,6 +48,7 @@ namespace {
 // Runs a Qt dialog as a modal window inside the model's loop, so that timers and sockets go on.
 int RunQtModal(QDialog& dialog)
 {
+    const platform::UiHost::ModalRun modal;
     dialog.setWindowModality(Qt::ApplicationModal);
     // It stays in front of the window it was asked from.
     if (QWidget* owner = QApplication::activeWindow(); owner && owner != &dialog && owner->windowHandle()) {
@@ -209,6 +210,7 @@ int QtUiHost::MessageBox(const platform::MessageBoxRequest& request)
 
 void QtUiHost::RunModal(CDialog& dialog)
 {
+    const ModalRun modal;
     QWidget* widget = m_renderer.TopLevelFor(dialog);
     // A main window that stays enabled under the dialog (the modal override during a plan) stays usable,
     // and so do its floating bars that the modal state leaves enabled; its other parts are disabled.
@@ -314,6 +316,7 @@ UINT QtUiHost::TrackPopupMenu(const platform::PopupMenuRequest& request)
     Renderer::FillMenu(menu, *request.menu, request.owner, false);
     const QPoint at = g_pressAt ? *g_pressAt : QPoint(request.point.x, request.point.y);
     g_pressAt.reset();
+    const ModalRun modal;
     QAction* chosen = menu.exec(at);
     return chosen ? chosen->data().toUInt() : 0;
 }

@@ -56,6 +56,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QMainWindow>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -252,6 +253,13 @@ void Renderer::Retire(const CWnd& wnd)
         child->blockSignals(true);
     if (!widget->parentWidget() || widget->isWindow())
         widget->hide();
+    // The main window's view leaves its room to the frame's next view: without a central widget for
+    // a moment, the docked bars would take the whole window and keep that width.
+    if (auto* main = qobject_cast<QMainWindow*>(widget->parentWidget()); main && main->centralWidget() == widget) {
+        auto* room = new QWidget;
+        main->setCentralWidget(room);
+        room->show(); // at once: a child is otherwise shown only from a later turn of Qt's loop
+    }
     widget->deleteLater();
 }
 
@@ -579,6 +587,27 @@ void ApplyOpacity(const CWnd& wnd, QWidget& window)
 }
 } // namespace
 
+namespace {
+// A dialog's window: Escape and the close box are the model's close, which hides the window, or
+// keeps it (a bar that swallows Escape).
+class ModelDialog : public QDialog {
+public:
+    ModelDialog(Renderer& renderer, CWnd& wnd) : m_renderer(renderer), m_wnd(wnd), m_handle(wnd.m_hWnd) {}
+
+    void reject() override
+    {
+        if (m_renderer.IsApplying() || !IsWindow(m_handle))
+            return QDialog::reject();
+        platform::UserActions::Close(m_wnd);
+    }
+
+private:
+    Renderer& m_renderer;
+    CWnd& m_wnd;
+    HWND m_handle;
+};
+} // namespace
+
 QWidget* Renderer::TopLevelFor(CWnd& wnd)
 {
     if (QWidget* widget = WidgetOf(&wnd))
@@ -589,7 +618,7 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
         window->Rebuild();
         return window;
     }
-    auto* dialog = new QDialog;
+    auto* dialog = new ModelDialog(*this, wnd);
     dialog->setWindowTitle(Text(WindowText(wnd)));
     dialog->setWindowIcon(WindowIcon(wnd));
     // A layered pop-up without a caption (the start-up splash) has no frame and may stay on top.
@@ -621,11 +650,6 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
     if (CMenu* menu = wnd.GetMenu())
         layout->setMenuBar(DialogMenuBar(*menu, wnd, dialog));
     Register(wnd, dialog);
-    // The close box is the model's close.
-    QObject::connect(dialog, &QDialog::rejected, [this, &wnd] {
-        if (!IsApplying() && IsWindow(wnd.m_hWnd))
-            platform::UserActions::Close(wnd);
-    });
     return dialog;
 }
 
@@ -849,9 +873,14 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
                         list->SelectByOperator(i, true);
             });
         } else {
-            QObject::connect(listWidget, &QListWidget::currentRowChanged, [this, list](int row) {
-                if (!IsApplying() && row >= 0)
-                    list->SelectByOperator(row);
+            // The line the operator selects; a line that only becomes the current one (the list's
+            // first, as the list takes the focus) is no choice.
+            QObject::connect(listWidget, &QListWidget::itemSelectionChanged, [this, list, listWidget] {
+                if (IsApplying())
+                    return;
+                const QList<QListWidgetItem*> selected = listWidget->selectedItems();
+                if (!selected.isEmpty())
+                    list->SelectByOperator(listWidget->row(selected.front()));
             });
         }
         QObject::connect(listWidget, &QListWidget::itemDoubleClicked, [this, list, listWidget](QListWidgetItem* item) {
@@ -930,8 +959,10 @@ void Renderer::Sync(CWnd& wnd)
         SyncStacking(wnd, *widget);
     if (!dynamic_cast<MainWindow*>(widget))
         widget->setEnabled(wnd.IsWindowEnabled());
-    if (const CWnd* parent = wnd.GetParent();
-        parent && (wnd.GetStyle() & WS_CHILD) && (parent->AreToolTipsEnabled() || CToolTipCtrl::HasToolFor(wnd)))
+    const CWnd* tipParent = wnd.GetParent();
+    const bool modelTip = tipParent && (wnd.GetStyle() & WS_CHILD) &&
+                          (tipParent->AreToolTipsEnabled() || CToolTipCtrl::HasToolFor(wnd));
+    if (modelTip)
         widget->setToolTip(Text(platform::AskToolTip(wnd)));
     const auto* placedPanel = dynamic_cast<DialogPanel*>(widget->parentWidget());
     const bool placed = placedPanel && placedPanel->IsPlaced() && (wnd.GetStyle() & WS_CHILD);
@@ -944,6 +975,13 @@ void Renderer::Sync(CWnd& wnd)
         dialog->setWindowTitle(text);
         dialog->setWindowIcon(WindowIcon(wnd));
         ApplyOpacity(wnd, *dialog);
+        // The window goes when the model hides it (a bar closed by its own button) and comes back when
+        // the model shows it again; its first showing is ShowTopLevel's.
+        const bool shown = wnd.GetStyle() & WS_VISIBLE;
+        if (!shown && dialog->isVisible())
+            dialog->hide();
+        else if (shown && !dialog->isVisible() && dialog->property("veltranePlaced").toBool())
+            ShowTopLevel(wnd);
         // PictureView has no meta-object of its own, so findChild<PictureView*> would take any widget.
         for (QWidget* child : dialog->findChildren<QWidget*>())
             if (auto* picture = dynamic_cast<PictureView*>(child))
@@ -961,9 +999,11 @@ void Renderer::Sync(CWnd& wnd)
     } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
         if (const auto* model = dynamic_cast<const CButton*>(&wnd))
             ShowButtonPicture(*button, *model);
-        // A picture button shows only its picture.
+        // A picture button shows only its picture, and its text as its tool tip.
         const bool picture = (wnd.GetStyle() & (BS_ICON | BS_BITMAP)) && !button->icon().isNull();
         button->setText(picture ? QString() : text);
+        if (picture && !modelTip)
+            button->setToolTip(text);
         if (button->isCheckable() || dynamic_cast<QCheckBox*>(button) || dynamic_cast<QRadioButton*>(button)) {
             button->setCheckable(true);
             button->setChecked(static_cast<CButton&>(wnd).GetCheck() == BST_CHECKED);

@@ -39,6 +39,13 @@ protected:
         EXPECT_TRUE(dialog && dialog->IsWindowVisible());
         return *dialog;
     }
+    // Closing the dialog after a change: the operator is told that it lasts until the program ends
+    // unless a profile keeps it.
+    void CloseChanged(Dialog& dialog)
+    {
+        host.AnswerMessageBox(IDOK, "The changed menus, tool bars and keys are kept until the program ends");
+        UserActions::Click(dialog, IDCANCEL);
+    }
     static std::vector<CString> Lines(Dialog& dialog, int id)
     {
         auto& list = static_cast<CListBox&>(UserActions::Control(dialog, id));
@@ -209,7 +216,7 @@ TEST_F(Customization, AProfileKeepsTheOperatorsNewMenusAndAnOlderStateWithoutMen
     const UINT menu = AddNewMenu(dialog);
     UserActions::Type(dialog, Dialog::IDC_MENU_NAME, "Probing");
     ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_MENU_RENAME));
-    UserActions::Click(dialog, IDCANCEL);
+    CloseChanged(dialog);
     frame->SaveUIProfile("Shop");
     // Changed after the profile was saved: loading it brings the stored entries back.
     Dialog& again = Open();
@@ -218,7 +225,7 @@ TEST_F(Customization, AProfileKeepsTheOperatorsNewMenusAndAnOlderStateWithoutMen
     ASSERT_TRUE(UserActions::Select(again, Dialog::IDC_MENU_ITEMS, 0));
     ASSERT_TRUE(UserActions::Click(again, Dialog::IDC_MENU_REMOVE));
     ASSERT_EQ(MenuOf(menu), (Entries{{ID_FILE_SAVE, "Save"}}));
-    UserActions::Click(again, IDCANCEL);
+    CloseChanged(again);
     frame->LoadFactoryDefaultUI();
     EXPECT_EQ(frame->GetMainToolBar().CommandToIndex(menu), -1);
     frame->LoadUIProfile("Shop");
@@ -247,7 +254,7 @@ TEST_F(Customization, ADamagedNewMenuRecordIsRefusedAndChangesNothing)
 {
     Dialog& dialog = Open();
     const UINT menu = AddNewMenu(dialog);
-    UserActions::Click(dialog, IDCANCEL);
+    CloseChanged(dialog);
     struct Case {
         const char* fault;
         DWORD id;
@@ -307,7 +314,7 @@ TEST_F(Customization, AProfileKeepsTheOperatorsBarsButtonsAndKeysAndTheFactoryUI
     Dialog& dialog = Open();
     Customize(dialog);
     ExpectCustomized();
-    UserActions::Click(dialog, IDCANCEL);
+    CloseChanged(dialog);
 
     frame->SaveUIProfile("Shop");
     frame->LoadFactoryDefaultUI();
@@ -585,7 +592,7 @@ TEST_F(MenuBarCustomization, TheRearrangedMenuBarIsKeptInTheProfileAppliedAtTheN
     Dialog& dialog = Open();
     Rearrange(dialog);
     ExpectRearranged(*frame, factory);
-    UserActions::Click(dialog, IDCANCEL);
+    CloseChanged(dialog);
 
     frame->SaveUIProfile("Shop");
     frame->LoadFactoryDefaultUI();
@@ -612,11 +619,14 @@ TEST_F(MenuBarCustomization, TheRearrangedMenuBarIsKeptInTheProfileAppliedAtTheN
     next.DestroyWindow();
 }
 
-TEST_F(MenuBarCustomization, ADamagedMenuRecordIsRefusedAndLeavesTheMenuBar)
+// A damaged menus' part is left out: the menu bar stays as it is, the rest of the state (here an
+// operator's tool bar) is taken, and the reader says so. A state of version 3 holds the part without its
+// length, so that what follows it in a profile cannot be found; version 4 gives the length.
+TEST_F(MenuBarCustomization, ADamagedMenuRecordIsLeftOutAndTheRestOfTheStateTaken)
 {
     Dialog& dialog = Open();
     Rearrange(dialog);
-    UserActions::Click(dialog, IDCANCEL);
+    CloseChanged(dialog);
     const std::vector<CString> before = Titles(*frame);
     // A menu record: entries of (id, flags, text), a popup's entries after it.
     struct Entry {
@@ -652,20 +662,49 @@ TEST_F(MenuBarCustomization, ADamagedMenuRecordIsRefusedAndLeavesTheMenuBar)
         {"menus nested without end", deep, 0},
         {"more entries than the state holds", {{0, MF_POPUP, "File", {}}}, 0x7FFFFFFF},
     };
-    for (const Case& bad : cases) {
-        SCOPED_TRACE(bad.fault);
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            ar << LONG(3) << WORD(0) << WORD(0) << WORD(0) << WORD(0) << WORD(1) << CString("Default");
-            store(ar, bad.menu, bad.claimedCount);
-            ar.Close();
+    for (const LONG version : {3, 4})
+        for (const Case& bad : cases) {
+            SCOPED_TRACE(bad.fault);
+            SCOPED_TRACE(version);
+            CMemFile menus;
+            {
+                CArchive ar(&menus, CArchive::store);
+                ar << WORD(1) << CString("Default");
+                store(ar, bad.menu, bad.claimedCount);
+                ar.Close();
+            }
+            CMemFile file;
+            {
+                CArchive ar(&file, CArchive::store);
+                ar << version << WORD(1) << DWORD(__ECSF_USER_BAR_FIRST) << CString("Probe") << WORD(1)
+                   << DWORD(ID_FILE_OPEN) << WORD(0) << WORD(0) << WORD(0);
+                if (version >= 4)
+                    ar << DWORD(menus.Data().size());
+                ar.Write(menus.Data().data(), UINT(menus.Data().size()));
+                ar.Close();
+            }
+            file.Seek(0, CFile::begin);
+            CArchive ar(&file, CArchive::load);
+            EXPECT_NO_THROW(frame->CustomizeStateSerialize(ar));
+            EXPECT_EQ(Titles(*frame), before);
+            ASSERT_EQ(frame->GetUserToolBars().size(), 1u);
+            EXPECT_EQ(frame->GetUserToolBars().front()->GetButtonIds(), std::vector<UINT>{ID_FILE_OPEN});
+            EXPECT_TRUE(frame->LastStateRead().menusDamaged);
+            EXPECT_EQ(frame->LastStateRead().restOfStreamLost, version == 3);
         }
-        file.Seek(0, CFile::begin);
-        CArchive ar(&file, CArchive::load);
-        EXPECT_THROW(frame->CustomizeStateSerialize(ar), CArchiveException);
-        EXPECT_EQ(Titles(*frame), before);
+
+    // A part whose length claims more than the state holds is refused whole, and changes nothing.
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << LONG(4) << WORD(0) << WORD(0) << WORD(0) << WORD(0) << DWORD(0x7FFFFFFF) << WORD(1);
+        ar.Close();
     }
+    file.Seek(0, CFile::begin);
+    CArchive ar(&file, CArchive::load);
+    EXPECT_THROW(frame->CustomizeStateSerialize(ar), CArchiveException);
+    EXPECT_EQ(Titles(*frame), before);
+    EXPECT_EQ(frame->GetUserToolBars().size(), 1u);
 }
 
 } // namespace

@@ -42,6 +42,9 @@
 #include "view/render/GLSurface.h"
 #include "view/tests/PromptTables.h"
 
+#include <QMessageBox>
+#include <QTimer>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -341,6 +344,24 @@ QWidget* OpenCustomizeWindow(QMainWindow& window)
     return VisibleTopLevel("Customize");
 }
 
+// Closes the customisation window; the note that shows when something was changed is read and
+// accepted, and its text returned.
+QString CloseCustomizeWindow(QWidget& customize)
+{
+    QString told;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&told] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    watch.start(20);
+    customize.close();
+    Pump();
+    return told;
+}
+
 // Picks the entry of the customisation window's list with that text.
 bool ChooseListEntry(QWidget& customize, int list, const char* text)
 {
@@ -381,8 +402,7 @@ TEST_F(Desktop, AToolBarMadeInTheCustomizationDialogShowsInTheWindowUntilItIsDel
     Pump();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown.isNull());
-    customize->close();
-    Pump();
+    CloseCustomizeWindow(*customize);
 }
 
 TEST_F(Desktop, ANewMenuOnTheMainToolBarDropsDownTheOperatorsCommandsAndAnEntryCommandsTheFrame)
@@ -401,8 +421,8 @@ TEST_F(Desktop, ANewMenuOnTheMainToolBarDropsDownTheOperatorsCommandsAndAnEntryC
     ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_COMMANDS, "Reset GUI / Toolbar Layout"));
     button(Dialog::IDC_MENU_ADD)->click();
     Pump();
-    customize->close();
-    Pump();
+    EXPECT_TRUE(CloseCustomizeWindow(*customize).startsWith("The changed menus, tool bars and keys are kept until the "
+                                                            "program ends"));
 
     auto* main = window->findChild<QToolBar*>(QString::number(AFX_IDW_TOOLBAR));
     ASSERT_NE(main, nullptr);
@@ -476,8 +496,8 @@ TEST_F(Desktop, TheMenuBarRearrangedInTheCustomizationDialogShowsInTheWindowAndI
     ASSERT_TRUE(ChooseListEntry(*customize, Dialog::IDC_COMMANDS, "Reset GUI / Toolbar Layout"));
     button(Dialog::IDC_MENUBAR_COMMAND_ADD)->click();
     Pump();
-    customize->close();
-    Pump();
+    EXPECT_TRUE(CloseCustomizeWindow(*customize).startsWith("The changed menus, tool bars and keys are kept until the "
+                                                            "program ends"));
 
     QStringList rearranged = factory;
     rearranged.swapItemsAt(rearranged.size() - 2, rearranged.size() - 1);

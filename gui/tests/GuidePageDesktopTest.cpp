@@ -147,4 +147,63 @@ TEST_F(GuidePageDesktop, WhatTheOperatorTypesAndTicksInThePageReachesTheGuideAtT
     EXPECT_TRUE(Input<QCheckBox>("optionGuideAutoMeasure").isChecked());
 }
 
+// The bar's picture buttons show their pictures, with their texts as tool tips. Escape in the bar
+// leaves it open; its fold button folds the page away; its close button closes it, and the next
+// workflow of the job shows it again.
+TEST_F(GuidePageDesktop, TheCloseButtonClosesTheBarAndTheNextWorkflowShowsItAgain)
+{
+    Start();
+    AddDatum("A");
+    GetCurrentDoc()->UpdateTreeAndView();
+    Settle();
+    CTreeCtrl& model = *frame->GetTreeBar().GetActiveTree().GetTreeCtrl();
+    const QString collection = QString::fromUtf8(model.GetItemText(Active().GetTreeItem()).GetString());
+    ChooseFromNodeMenu(FindNode(collection), ID_INSPECTION_DESIGN);
+    ASSERT_EQ(TheGuide().GetMode(), Guide::kDesign);
+    QWidget* bar = gui::TheRenderer().WidgetOf(&TheGuide().GetBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+
+    auto button = [&](UINT id) {
+        return qobject_cast<QAbstractButton*>(gui::TheRenderer().WidgetOf(TheGuide().GetBar().GetDlgItem(int(id))));
+    };
+    const struct {
+        UINT id;
+        const char* tip;
+    } pictures[] = {{IDC_GUIDE_CLOSE, "Close the Guide"}, {IDC_GUIDE_FOLD, "Close the Guide"},
+                    {IDC_GUIDE_PREVIOUS_STEP, "Previous Step"}, {IDC_GUIDE_NEXT_STEP, "Next Step"}};
+    for (const auto& picture : pictures) {
+        QAbstractButton* shown = button(picture.id);
+        ASSERT_NE(shown, nullptr) << picture.id;
+        EXPECT_TRUE(shown->text().isEmpty()) << picture.id;
+        EXPECT_FALSE(shown->icon().isNull()) << picture.id;
+        EXPECT_EQ(shown->toolTip().toStdString(), picture.tip) << picture.id;
+    }
+    EXPECT_NE(button(IDC_GUIDE_CLOSE)->icon().cacheKey(), button(IDC_GUIDE_FOLD)->icon().cacheKey())
+        << "closing and folding look apart";
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(bar, &escape);
+    Settle();
+    EXPECT_TRUE(bar->isVisible()) << "Escape leaves the bar open";
+    EXPECT_EQ(TheGuide().GetMode(), Guide::kDesign);
+
+    ASSERT_TRUE(TheGuide().GetBar().IsPageShown());
+    ClickBarButton(IDC_GUIDE_FOLD);
+    EXPECT_EQ(TheGuide().GetBar().GetBrowserHeight(), 0) << "the page folded away";
+    EXPECT_TRUE(bar->isVisible());
+    ClickBarButton(IDC_GUIDE_FOLD);
+    EXPECT_GT(TheGuide().GetBar().GetBrowserHeight(), 0);
+
+    ClickBarButton(IDC_GUIDE_CLOSE);
+    EXPECT_FALSE(bar->isVisible()) << "the close button closed the bar";
+    EXPECT_EQ(TheGuide().GetMode(), Guide::kIdle);
+
+    ChooseFromNodeMenu(FindNode(collection), ID_INSPECTION_DESIGN);
+    EXPECT_EQ(TheGuide().GetMode(), Guide::kDesign);
+    QWidget* again = gui::TheRenderer().WidgetOf(&TheGuide().GetBar());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible()) << "the next workflow shows the bar";
+}
+
 } // namespace

@@ -63,6 +63,7 @@ struct EventLoop::State {
     int nextWatchId = 1;
     std::deque<std::pair<int, unsigned>> ready;
     int postedInARow = 0; // only the loop's thread counts them
+    int depth = 0;        // runs of the loop under way, on its thread
     IdleHandler idle;
     MessageFilter filter;
 
@@ -383,8 +384,25 @@ int EventLoop::MsUntilNextTimer(Clock::time_point deadline) const
     return int(std::clamp<long long>(ms, 0, 24 * 3600 * 1000));
 }
 
+namespace {
+// One run of the loop while it lasts.
+class Deeper {
+public:
+    explicit Deeper(int& depth) : m_depth(depth) { ++m_depth; }
+    ~Deeper() { --m_depth; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+
+private:
+    int& m_depth;
+};
+} // namespace
+
+int EventLoop::Depth() const { return m_state->depth; }
+
 int EventLoop::Run()
 {
+    const Deeper deeper(m_state->depth);
     LONG idleCount = 0;
     bool idle = true;
     while (!IsQuitting()) {
@@ -411,6 +429,7 @@ int EventLoop::Run()
 
 void EventLoop::PumpWaiting()
 {
+    const Deeper deeper(m_state->depth);
     const Clock::time_point start = Clock::now();
     std::vector<std::pair<HWND, UINT_PTR>> due;
     {
@@ -446,6 +465,7 @@ void EventLoop::PumpWaiting()
 
 bool EventLoop::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
+    const Deeper deeper(m_state->depth);
     const Clock::time_point deadline =
         timeout == NoTimeout ? Clock::time_point::max() : Clock::now() + timeout;
     while (!done()) {

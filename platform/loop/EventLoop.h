@@ -68,6 +68,10 @@ public:
     void PumpWaiting();
     // Runs the loop until done() is true, quit is asked or the time is up; returns done().
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = NoTimeout);
+    // The runs of the loop under way (Run, PumpWaiting and RunUntil each count while they run): 1 in
+    // the program's own run, more while a handler waits in a run of its own (a modal dialog, a
+    // message box, an operation that waits). Loop thread only.
+    int Depth() const;
 
 protected:
     EventLoop();

@@ -21,12 +21,12 @@ namespace
 using platform::ShellRequestHanded;
 
 // Hands the request from another thread while the loop serves the listener.
-ShellRequestHanded HandWhileServing(const CString& request)
+ShellRequestHanded HandWhileServing(const CString& request, CString* reason = nullptr)
 {
     std::atomic<bool> answered{false};
     ShellRequestHanded answer = ShellRequestHanded::NotAnswered;
     std::thread starter([&] {
-        answer = platform::HandShellRequest(request);
+        answer = platform::HandShellRequest(request, reason);
         answered = true;
         platform::EventLoop::Get().PostTask([] {}); // wakes the loop to see it
     });
@@ -41,7 +41,7 @@ TEST(ShellRequests, ALaterStartsRequestReachesTheListeningCopyWhichAnswersIt)
     EXPECT_EQ(platform::HandShellRequest("[open(\"/a.dov\")]"), ShellRequestHanded::NoRunningCopy);
 
     std::vector<CString> taken;
-    bool willing = true;
+    platform::ShellRequestAnswer willing;
     platform::ShellRequestListener listener([&](const CString& request) {
         taken.push_back(request);
         return willing;
@@ -57,27 +57,31 @@ TEST(ShellRequests, ALaterStartsRequestReachesTheListeningCopyWhichAnswersIt)
     EXPECT_EQ(place.st_mode & 0777, 0700u) << "the runtime folder is the owner's alone";
 
     const CString longPath = "[open(\"/jobs/" + CString(std::string(3000, 'x')) + " \"quoted\".dov\")]";
+    using Answer = platform::ShellRequestAnswer;
     const struct {
         CString request;
-        bool willing;
-        ShellRequestHanded answer;
+        Answer willing;
+        CString reasonHeard;
     } requests[] = {
-        {"[open(\"/jobs/a.dov\")]", true, ShellRequestHanded::Taken},
-        {longPath, true, ShellRequestHanded::Taken},
-        {"[open(\"/jobs/b.dov\")]", false, ShellRequestHanded::Refused},
+        {"[open(\"/jobs/a.dov\")]", {}, ""},
+        {longPath, {}, ""},
+        {"[open(\"/jobs/b.dov\")]", {ShellRequestHanded::Waiting, "a dialog is open"}, "a dialog is open"},
+        {"[open(\"/jobs/c.dov\")]", {ShellRequestHanded::Refused, "no such\nrequest"}, "no such request"},
     };
     for (const auto& r : requests) {
         willing = r.willing;
         taken.clear();
-        EXPECT_EQ(HandWhileServing(r.request), r.answer) << r.request.Left(40).GetString();
+        CString reason = "(none)";
+        EXPECT_EQ(HandWhileServing(r.request, &reason), r.willing.kind) << r.request.Left(40).GetString();
+        EXPECT_EQ(reason, r.reasonHeard) << "the reason comes on the answer's one line";
         ASSERT_EQ(taken.size(), 1u);
         EXPECT_EQ(taken[0], r.request);
     }
 
     // A second copy finds the socket taken and does not listen; the first serves on.
-    platform::ShellRequestListener second([](const CString&) { return true; });
+    platform::ShellRequestListener second([](const CString&) { return Answer{}; });
     EXPECT_FALSE(second.IsListening());
-    willing = true;
+    willing = {};
     EXPECT_EQ(HandWhileServing("[open(\"/jobs/c.dov\")]"), ShellRequestHanded::Taken);
 }
 
@@ -97,12 +101,39 @@ TEST(ShellRequests, ASocketLeftByACopyThatEndedIsTakenOver)
     }
     EXPECT_EQ(platform::HandShellRequest("[open(\"/a.dov\")]"), ShellRequestHanded::NoRunningCopy);
     {
-        platform::ShellRequestListener listener([](const CString&) { return true; });
+        platform::ShellRequestListener listener([](const CString&) { return platform::ShellRequestAnswer{}; });
         ASSERT_TRUE(listener.IsListening());
         EXPECT_EQ(HandWhileServing("[open(\"/a.dov\")]"), ShellRequestHanded::Taken);
     }
     struct stat gone {};
     EXPECT_NE(::lstat(path, &gone), 0);
+}
+
+// The request's text keeps every argument as it was, a double quote among them; a text that is no
+// request of the form is refused.
+TEST(ShellRequests, ARequestsArgumentsComeBackAsTheyWereGiven)
+{
+    const std::vector<std::vector<CString>> argumentLists = {
+        {"/jobs/plain.dov"},
+        {"/jobs/say \"hi\".dov"},
+        {"\"", "\"\"", ""},
+        {"/jobs/a,b)].dov", "Office \"2\"", "driver", "port"},
+        {"/jobs/line\nbreak Ü.dov"},
+    };
+    for (const auto& arguments : argumentLists) {
+        const CString text = platform::ShellRequestText("open", arguments);
+        CString name;
+        std::vector<CString> read;
+        ASSERT_TRUE(platform::ParseShellRequest(text, name, read)) << text.GetString();
+        EXPECT_EQ(name, CString("open"));
+        EXPECT_EQ(read, arguments) << text.GetString();
+    }
+    for (const char* bad : {"", "[open()]", "[open(\"a\")", "open(\"a\")]", "[open(\"a)]", "[open(\"a\"\"]",
+                            "[open(\"a\",)]", "[open(\"a\"x)]", "[(\"a\")]", "[open(a)]"}) {
+        CString name;
+        std::vector<CString> read;
+        EXPECT_FALSE(platform::ParseShellRequest(bad, name, read)) << bad;
+    }
 }
 
 } // namespace

@@ -25,6 +25,8 @@ CWinApp::CWinApp(LPCTSTR appName) : m_strAppName(appName ? appName : "")
 
 CWinApp::~CWinApp()
 {
+    if (m_shellRequestRetry)
+        platform::EventLoop::Get().KillTimer(nullptr, m_shellRequestRetry);
     if (g_app == this)
         g_app = nullptr;
 }

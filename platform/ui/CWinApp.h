@@ -89,13 +89,16 @@ public:
     // line at hand, then returns false, so that the program ends. DDE and shell registration do not
     // exist here: they are refused with a message. False on failure.
     BOOL ProcessShellCommand(CCommandLineInfo& info);
-    // A shell request in the framework's form: [open("path")] opens the file as the document;
-    // [print("path")] and [printto("path","printer","driver","port")] print it as /p and /pt do.
-    // False when nothing opened.
+    // A shell request in the framework's form (platform/ui/ShellRequests.h: a double quote inside an
+    // argument written twice): [open("path")] opens the file as the document; [print("path")] and
+    // [printto("path","printer","driver","port")] print it as /p and /pt do. False when nothing
+    // opened.
     virtual BOOL OnDDECommand(LPTSTR command);
     // From now on the shell's requests that a later start hands on (platform/ui/ShellRequests.h)
-    // reach OnDDECommand, from the event loop; while the main window is disabled (a modal state)
-    // they are refused, as a disabled window takes none.
+    // reach OnDDECommand from the event loop, each in its turn. A request waits while the program is
+    // inside something it cannot leave for it (a modal dialog or a message box is open, the loop
+    // runs inside an operation that waits, the main window is disabled), and is carried out once
+    // that is over; one that is no request of the framework's form is refused with its reason.
     void EnableShellOpen();
     // Registers the document templates' file types with the desktop (platform/ui/ShellFileTypes.h),
     // opened by this program. The compatibility flag's print verbs have no form here.
@@ -132,6 +135,12 @@ private:
     std::vector<std::shared_ptr<CSingleDocTemplate>> m_docTemplates;
     std::shared_ptr<CRecentFileList> m_recentFiles;
     std::shared_ptr<platform::ShellRequestListener> m_shellRequests;
+    // The shell's requests taken, in the order they came, and the timer that tries them again.
+    std::vector<CString> m_pendingShellRequests;
+    UINT_PTR m_shellRequestRetry = 0;
+    // What the shell's requests wait for now; empty when they can be carried out.
+    CString WhyShellRequestsWait() const;
+    void CarryOutShellRequests();
 };
 
 CWinApp* AfxGetApp();

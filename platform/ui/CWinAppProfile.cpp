@@ -12,11 +12,13 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/ShellFileTypes.h"
 #include "platform/ui/ShellRequests.h"
+#include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 void CWinApp::SetRegistryKey(LPCTSTR key)
@@ -110,32 +112,26 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
 
 namespace
 {
-// The quoted arguments of a request of the form [name("a","b",...)]; false when it is not one.
+// The arguments of a request of the form [name("a","b",...)]; false when it is not one.
 bool ParseDdeRequest(const std::string& request, const std::string& name, std::vector<CString>& arguments)
 {
-    const std::string head = "[" + name + "(";
-    const std::string end = ")]";
-    if (request.rfind(head, 0) != 0 || request.size() < head.size() + end.size() ||
-        request.compare(request.size() - end.size(), end.size(), end) != 0)
-        return false;
-    const std::string inner = request.substr(head.size(), request.size() - head.size() - end.size());
-    arguments.clear();
-    size_t at = 0;
-    while (at < inner.size()) {
-        if (inner[at] != '"')
-            return false;
-        const size_t close = inner.find('"', at + 1);
-        if (close == std::string::npos)
-            return false;
-        arguments.emplace_back(inner.substr(at + 1, close - at - 1).c_str());
-        at = close + 1;
-        if (at < inner.size() && inner[at] != ',')
-            return false;
-        if (at < inner.size())
-            ++at;
-    }
-    return !arguments.empty();
+    CString found;
+    return platform::ParseShellRequest(CString(request), found, arguments) && found.str() == name;
 }
+
+// Whether the request is one OnDDECommand carries out.
+bool IsShellCommand(const CString& request)
+{
+    CString name;
+    std::vector<CString> arguments;
+    if (!platform::ParseShellRequest(request, name, arguments))
+        return false;
+    return ((name == "open" || name == "print") && arguments.size() == 1) ||
+           (name == "printto" && arguments.size() == 4);
+}
+
+// How often requests that wait are tried again.
+constexpr UINT kShellRequestRetryMs = 100;
 } // namespace
 
 BOOL CWinApp::OnDDECommand(LPTSTR command)
@@ -160,16 +156,51 @@ BOOL CWinApp::OnDDECommand(LPTSTR command)
     return TRUE;
 }
 
+CString CWinApp::WhyShellRequestsWait() const
+{
+    // A request carried out inside a dialog's or a box's run would open a job beneath it.
+    if (platform::UiHost::IsModalRunOpen() || platform::EventLoop::Get().Depth() > 1)
+        return "a dialog or a message box is open in the running copy";
+    if (const CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd() && !main->IsWindowEnabled())
+        return "the running copy's window takes no input now";
+    return CString();
+}
+
+void CWinApp::CarryOutShellRequests()
+{
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    while (!m_pendingShellRequests.empty() && WhyShellRequestsWait().IsEmpty()) {
+        std::string command = m_pendingShellRequests.front().str();
+        m_pendingShellRequests.erase(m_pendingShellRequests.begin());
+        OnDDECommand(command.data());
+    }
+    if (m_pendingShellRequests.empty()) {
+        if (m_shellRequestRetry)
+            loop.KillTimer(nullptr, std::exchange(m_shellRequestRetry, 0));
+    } else if (!m_shellRequestRetry) {
+        m_shellRequestRetry = loop.SetTimer(nullptr, 0, kShellRequestRetryMs, [this] { CarryOutShellRequests(); });
+    }
+}
+
 void CWinApp::EnableShellOpen()
 {
     m_shellRequests = std::make_shared<platform::ShellRequestListener>([this](const CString& request) {
-        if (const CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd() && !main->IsWindowEnabled())
-            return false;
-        platform::EventLoop::Get().PostTask([this, request] {
-            std::string command = request.str();
-            OnDDECommand(command.data());
+        platform::ShellRequestAnswer answer;
+        if (!IsShellCommand(request)) {
+            answer.kind = platform::ShellRequestHanded::Refused;
+            answer.reason = "the running copy takes no such request";
+            return answer;
+        }
+        m_pendingShellRequests.push_back(request);
+        answer.reason = WhyShellRequestsWait();
+        if (!answer.reason.IsEmpty())
+            answer.kind = platform::ShellRequestHanded::Waiting;
+        // Carried out in a turn of its own, after the answer has gone, while the listener lasts.
+        platform::EventLoop::Get().PostTask([this, alive = std::weak_ptr(m_shellRequests)] {
+            if (alive.lock())
+                CarryOutShellRequests();
         });
-        return true;
+        return answer;
     });
 }
 

@@ -22,8 +22,44 @@ namespace
 
 constexpr std::size_t kLongestRequest = 16384;
 constexpr std::size_t kMostConnections = 8;
-constexpr const char* kTaken = "taken\n";
-constexpr const char* kRefused = "refused\n";
+constexpr std::size_t kLongestAnswer = 4096;
+constexpr const char* kTaken = "taken";
+constexpr const char* kWaiting = "waiting";
+constexpr const char* kRefused = "refused";
+
+// The answer's line: its word, and the reason after a colon (on one line).
+std::string AnswerLine(const ShellRequestAnswer& answer)
+{
+    const char* word = answer.kind == ShellRequestHanded::Taken     ? kTaken
+                       : answer.kind == ShellRequestHanded::Waiting ? kWaiting
+                                                                     : kRefused;
+    std::string line = word;
+    if (!answer.reason.IsEmpty()) {
+        std::string reason = answer.reason.str().substr(0, kLongestAnswer / 2);
+        for (char& c : reason)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        line += ": " + reason;
+    }
+    return line + "\n";
+}
+
+// The answer read from its line; NotAnswered for anything else.
+ShellRequestHanded ReadAnswer(const std::string& line, CString* reason)
+{
+    if (line.empty() || line.back() != '\n')
+        return ShellRequestHanded::NotAnswered;
+    const std::string text = line.substr(0, line.size() - 1);
+    const std::size_t colon = text.find(": ");
+    const std::string word = text.substr(0, colon);
+    if (reason)
+        *reason = colon == std::string::npos ? CString() : CString(text.substr(colon + 2));
+    if (word == kTaken)
+        return ShellRequestHanded::Taken;
+    if (word == kWaiting)
+        return ShellRequestHanded::Waiting;
+    return word == kRefused ? ShellRequestHanded::Refused : ShellRequestHanded::NotAnswered;
+}
 
 // The socket's address; false when the path does not fit one.
 bool AddressOf(const CString& path, sockaddr_un& address)
@@ -89,7 +125,58 @@ bool WaitFor(int fd, short events, std::chrono::steady_clock::time_point deadlin
 
 CString ShellRequestSocketPath() { return GetAppFolder(AppFolder::Runtime) + "shell-requests"; }
 
-ShellRequestHanded HandShellRequest(const CString& request, std::chrono::milliseconds wait)
+CString ShellRequestText(const char* name, const std::vector<CString>& arguments)
+{
+    std::string text = std::string("[") + name + "(";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        text += i ? ",\"" : "\"";
+        for (const char c : arguments[i].str())
+            text += c == '"' ? std::string("\"\"") : std::string(1, c);
+        text += '"';
+    }
+    return CString(text + ")]");
+}
+
+bool ParseShellRequest(const CString& request, CString& name, std::vector<CString>& arguments)
+{
+    const std::string& text = request.str();
+    const std::size_t open = text.find('(');
+    if (text.size() < 4 || text.front() != '[' || open == std::string::npos || open < 2 ||
+        text.compare(text.size() - 2, 2, ")]") != 0)
+        return false;
+    name = CString(text.substr(1, open - 1));
+    arguments.clear();
+    const std::size_t end = text.size() - 2;
+    std::size_t at = open + 1;
+    while (at < end) {
+        if (text[at] != '"')
+            return false;
+        std::string argument;
+        bool closed = false;
+        for (++at; at < end; ++at) {
+            if (text[at] != '"') {
+                argument += text[at];
+            } else if (at + 1 < end && text[at + 1] == '"') {
+                argument += '"';
+                ++at;
+            } else {
+                closed = true;
+                ++at;
+                break;
+            }
+        }
+        if (!closed)
+            return false;
+        arguments.emplace_back(argument);
+        if (at < end && text[at++] != ',')
+            return false;
+        if (at == end && text[at - 1] == ',')
+            return false;
+    }
+    return !arguments.empty();
+}
+
+ShellRequestHanded HandShellRequest(const CString& request, CString* reason, std::chrono::milliseconds wait)
 {
     const CString path = ShellRequestSocketPath();
     if (!FolderIsOwnersOnly(path) || !IsOwnSocket(path))
@@ -108,8 +195,9 @@ ShellRequestHanded HandShellRequest(const CString& request, std::chrono::millise
     }
     ::shutdown(fd, SHUT_WR);
     std::string answer;
-    char buffer[64];
-    while (left.empty() && answer.size() < sizeof buffer && WaitFor(fd, POLLIN, deadline)) {
+    char buffer[512];
+    while (left.empty() && answer.size() < kLongestAnswer && answer.find('\n') == std::string::npos &&
+           WaitFor(fd, POLLIN, deadline)) {
         const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
         if (got > 0)
             answer.append(buffer, std::size_t(got));
@@ -117,9 +205,7 @@ ShellRequestHanded HandShellRequest(const CString& request, std::chrono::millise
             break;
     }
     ::close(fd);
-    if (answer == kTaken)
-        return ShellRequestHanded::Taken;
-    return answer == kRefused ? ShellRequestHanded::Refused : ShellRequestHanded::NotAnswered;
+    return ReadAnswer(answer.substr(0, answer.find('\n') + 1), reason);
 }
 
 struct ShellRequestListener::State {
@@ -237,9 +323,8 @@ struct ShellRequestListener::State {
                 return Drop(index);
             break; // the whole request: the sender has shut its side
         }
-        const bool taken = taker(CString(connections[index].request));
-        const char* answer = taken ? kTaken : kRefused;
-        ::send(connection, answer, std::strlen(answer), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const std::string answer = AnswerLine(taker(CString(connections[index].request)));
+        ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         Drop(IndexOf(connection));
     }
 };

@@ -62,6 +62,16 @@ bool UiHost::ActivateTopLevelWindow(const CString& title)
     return false;
 }
 
+namespace {
+int g_modalRuns = 0;
+}
+
+UiHost::ModalRun::ModalRun() { ++g_modalRuns; }
+
+UiHost::ModalRun::~ModalRun() { --g_modalRuns; }
+
+bool UiHost::IsModalRunOpen() { return g_modalRuns > 0; }
+
 void UiHost::BeginWaitCursor()
 {
     if (g_waitCursorCount++ == 0)

@@ -134,6 +134,17 @@ public:
     // base looks among the program's own windows.
     virtual bool ActivateTopLevelWindow(const CString& title);
 
+    // A host's run of a message box, a dialog, a chooser or a popup menu while it lasts: the program
+    // is inside it until it ends.
+    class ModalRun {
+    public:
+        ModalRun();
+        ~ModalRun();
+        ModalRun(const ModalRun&) = delete;
+        ModalRun& operator=(const ModalRun&) = delete;
+    };
+    static bool IsModalRunOpen();
+
     // The wait cursor shows while a Begin has not been ended.
     static void BeginWaitCursor();
     static void EndWaitCursor();

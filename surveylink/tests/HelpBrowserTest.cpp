@@ -5,6 +5,7 @@
 #include "surveylink/HTMLHelpDlg.h"
 #include "surveylink/Surveylink.h"
 #include "surveylink/SurveylinkResources.h"
+#include "testsupport/app/BuiltProgram.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -76,6 +77,30 @@ TEST_F(HelpBrowser, TheLogOnHelpButtonShowsTheStartUpPageOnceTheDialogIsUp)
     });
     EXPECT_FALSE(instrument.LogOn());
     EXPECT_TRUE(shown);
+}
+
+// The start-up page the log-on's help button names is one the build puts in the program folder.
+TEST_F(HelpBrowser, TheLogOnHelpButtonFindsItsPageInTheBuiltProgramFolder)
+{
+    const std::string built = std::filesystem::path(BuiltProgram("veltrane")).parent_path().string();
+    ASSERT_FALSE(built.empty()) << "the program is built";
+    Surveylink instrument;
+    instrument.m_programDirectory = CString((built + "/").c_str());
+    CString text;
+    ui.AnswerModal<DLogOn>([&](DLogOn& logOn) {
+        platform::UserActions::Click(logOn, IDC_LOGON_HELP);
+        platform::UserActions::Click(logOn, IDCANCEL);
+    });
+    ui.AnswerModal<HTMLHelpDlg>([&](HTMLHelpDlg& help) {
+        ASSERT_TRUE(Loaded(help));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(help.GetBrowser().GetLocationURL())));
+        text = Text(help);
+        help.EndDialog(IDCANCEL);
+    });
+    EXPECT_FALSE(instrument.LogOn());
+    // The page is about the dialog it helps with.
+    EXPECT_GE(text.Find("Surveylink Log On"), 0) << text;
+    EXPECT_GE(text.Find("Diderire IP Address"), 0) << text;
 }
 
 TEST_F(HelpBrowser, NextStaysDisabledUntilBackHasBeenUsed)

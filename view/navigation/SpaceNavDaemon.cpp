@@ -38,6 +38,9 @@ bool DaemonMayListen()
 
 // A motion's period counts from the one before: the first after a rest would count the whole rest.
 constexpr unsigned kLongestPeriodMs = 100;
+// The events taken in one turn of the event loop: a flood of them leaves the loop's other work its
+// turns in between.
+constexpr int kMostEventsPerTurn = 32;
 // Full deflection (about 350) held for a second turns the view by 90 degrees, moves it by 600 pixels
 // and zooms it by a factor of about 3.
 constexpr double kDegreesPerUnitMs = 90.0 / 350000.0;
@@ -84,16 +87,36 @@ void SpaceNavDaemon::Detach(SpaceBall& receiver)
 
 void SpaceNavDaemon::OnReadable()
 {
+    if (m_reading)
+        return; // the turn under way takes them
     char next = 0;
     if (recv(spnav_calls::Descriptor(), &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
         return Close(); // the daemon has gone
     m_reading = true;
+    int taken = 0;
+    bool more = false;
     for (spnav_calls::Event event = spnav_calls::NextEvent(); event.kind != spnav_calls::Event::None && !m_closeAfterReading;
-         event = spnav_calls::NextEvent())
+         event = spnav_calls::NextEvent()) {
         Deliver(event);
+        if (++taken == kMostEventsPerTurn) {
+            more = true;
+            break;
+        }
+    }
     m_reading = false;
     if (m_closeAfterReading)
-        Close();
+        return Close();
+    // The rest waits for a later turn of the loop (the library may hold read events the socket no
+    // longer shows).
+    if (more && !m_turnPosted) {
+        m_turnPosted = true;
+        platform::EventLoop::Get().PostTask([] {
+            if (SpaceNavDaemon* connection = Connection()) {
+                connection->m_turnPosted = false;
+                connection->OnReadable();
+            }
+        });
+    }
 }
 
 void SpaceNavDaemon::Deliver(const spnav_calls::Event& event)

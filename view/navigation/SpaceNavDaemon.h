@@ -1,7 +1,8 @@
 #pragma once
 // The 3-D mouse that the spacenav daemon (spacenavd) serves: connected when the first receiver is
 // initialised while the daemon runs with a device, read on the event loop, closed with the last
-// receiver or when the daemon goes. Its client library is loaded only once the daemon's socket is there.
+// receiver or when the daemon goes; a few events at a time, so that a flood of them holds up nothing
+// else. Its client library is loaded only once the daemon's socket is there.
 #include "view/navigation/SpaceBall.h"
 
 namespace spnav_calls
@@ -33,4 +34,5 @@ private:
     int m_watchId = -1;
     bool m_reading = false;
     bool m_closeAfterReading = false;
+    bool m_turnPosted = false; // a later turn reads on
 };

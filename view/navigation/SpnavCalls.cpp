@@ -2,11 +2,55 @@
 
 #include <spnav.h>
 
+#include <csignal>
+#include <ctime>
+#include <pthread.h>
+
 namespace spnav_calls
 {
 
+namespace
+{
+
+// The library writes its requests to the daemon's socket with write(): a daemon that has closed the
+// connection would end the program with SIGPIPE. The signal is held back on this thread while the
+// library runs and then discarded; the library sees the write fail and the connection's end.
+class NoBrokenPipeSignal
+{
+public:
+    NoBrokenPipeSignal()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_kept);
+        sigset_t pending;
+        sigpending(&pending);
+        m_pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    }
+    ~NoBrokenPipeSignal()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!m_pendingBefore && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec none{};
+            sigtimedwait(&m_pipe, nullptr, &none);
+        }
+        pthread_sigmask(SIG_SETMASK, &m_kept, nullptr);
+    }
+    NoBrokenPipeSignal(const NoBrokenPipeSignal&) = delete;
+    NoBrokenPipeSignal& operator=(const NoBrokenPipeSignal&) = delete;
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_kept;
+    bool m_pendingBefore = false;
+};
+
+} // namespace
+
 bool Connect()
 {
+    const NoBrokenPipeSignal guard;
     if (spnav_open() != 0)
         return false;
     // A daemon of the first protocol cannot be asked about its device; a later one answers no type
@@ -20,6 +64,7 @@ bool Connect()
 
 void Disconnect()
 {
+    const NoBrokenPipeSignal guard;
     spnav_close();
 }
 
@@ -32,6 +77,7 @@ Event NextEvent()
 {
     Event event;
     spnav_event raw{};
+    const NoBrokenPipeSignal guard;
     switch (spnav_poll_event(&raw)) {
     case 0:
         break;

@@ -1,12 +1,11 @@
 // The 3-D mouse through the spacenav daemon: a daemon of our own on a socket of the test's, speaking
-// the daemon's protocol (a protocol request answered, 32-byte requests and events of eight 32-bit
-// numbers), drives the test view through the event loop.
+// the daemon's protocol, drives the test view through the event loop.
 #include "view/navigation/SpaceBallHandler.h"
 #include "view/tests/ViewTestJob.h"
 
 #include "document/display/PresetView.h"
 #include "platform/loop/EventLoop.h"
-#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/FakeSpaceNavDaemon.h"
 
 #include <gtest/gtest.h>
 
@@ -26,129 +25,8 @@ namespace
 
 using namespace std::chrono_literals;
 
-// The daemon's numbers.
-constexpr int32_t kRequestTag = 0x7faa0000;
-constexpr int32_t kChangeProtocol = 0x5500;
-constexpr int32_t kDeviceType = 0x2005;
-constexpr int32_t kMotion = 0, kPress = 1, kRelease = 2;
-constexpr int32_t kSpaceNavigator = 0x206;
-
-// A spacenav daemon: listens on a socket, answers one client's protocol request (unless it is of the
-// first protocol, which knows none) and its device query, and sends it the events the test gives.
-class FakeDaemon
-{
-public:
-    struct Options {
-        bool answersProtocol = true; // false: the first protocol's daemon
-        bool hasDevice = true;
-    };
-
-    FakeDaemon(const std::string& path, Options options) : m_options(options)
-    {
-        m_listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(listen(m_listener, 1), 0);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~FakeDaemon()
-    {
-        shutdown(m_listener, SHUT_RDWR);
-        Hang();
-        m_thread.join();
-        close(m_listener);
-        if (m_client >= 0)
-            close(m_client);
-    }
-
-    bool Connected() const { return m_connected; }
-    void Send(int32_t type, std::initializer_list<int32_t> values)
-    {
-        int32_t event[8] = {type};
-        std::copy(values.begin(), values.end(), event + 1);
-        ASSERT_EQ(write(m_client, event, sizeof event), ssize_t(sizeof event));
-    }
-    void Motion(int x, int y, int z, int rx, int ry, int rz, int period = 16)
-    {
-        Send(kMotion, {x, y, z, rx, ry, rz, period});
-    }
-    void Button(int number)
-    {
-        Send(kPress, {number});
-        Send(kRelease, {number});
-    }
-    // The daemon goes: the client's connection ends.
-    void Hang()
-    {
-        if (m_client >= 0)
-            shutdown(m_client, SHUT_RDWR);
-    }
-
-private:
-    void Serve()
-    {
-        const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
-            return;
-        m_client = client;
-        m_connected = true;
-        int32_t request = 0;
-        if (read(client, &request, sizeof request) != sizeof request)
-            return;
-        if (!m_options.answersProtocol)
-            return; // the client takes the first protocol and asks nothing more
-        if (request == (kRequestTag | kChangeProtocol | 1)) {
-            const int32_t answer = kRequestTag | kChangeProtocol | 1;
-            write(client, &answer, sizeof answer);
-        }
-        int32_t message[8];
-        while (read(client, message, sizeof message) == ssize_t(sizeof message)) {
-            if ((message[0] & 0xffff0000) != kRequestTag)
-                continue;
-            if ((message[0] & 0xffff) == kDeviceType) {
-                message[1] = m_options.hasDevice ? kSpaceNavigator : 0;
-                message[7] = m_options.hasDevice ? 0 : -1;
-            } else {
-                message[7] = 0;
-            }
-            write(client, message, sizeof message);
-        }
-    }
-
-    Options m_options;
-    int m_listener = -1;
-    std::atomic<int> m_client{-1};
-    std::atomic<bool> m_connected{false};
-    std::thread m_thread;
-};
-
-// The daemon's socket named for the test's run, the former name back afterwards.
-class DaemonSocket
-{
-public:
-    DaemonSocket()
-    {
-        if (const char* kept = std::getenv("SPNAV_SOCKET"))
-            m_kept = kept;
-        m_had = std::getenv("SPNAV_SOCKET") != nullptr;
-        ::setenv("SPNAV_SOCKET", path().c_str(), 1);
-    }
-    ~DaemonSocket()
-    {
-        if (m_had)
-            ::setenv("SPNAV_SOCKET", m_kept.c_str(), 1);
-        else
-            ::unsetenv("SPNAV_SOCKET");
-    }
-    std::string path() const { return m_folder / "spnav.sock"; }
-
-private:
-    ScratchFolder m_folder;
-    std::string m_kept;
-    bool m_had = false;
-};
+using spacenav_test::DaemonSocket;
+using spacenav_test::FakeDaemon;
 
 bool Serve(const std::function<bool()>& done)
 {
@@ -189,6 +67,18 @@ TEST(SpaceNavDaemon, TheViewTakesTheDaemonsDeviceOnlyWhenOneIsThere)
             EXPECT_TRUE(daemon->Connected());
         }
     }
+}
+
+// A daemon that takes the connection and closes it at once: the library's request meets a closed
+// socket, which ends no program; the view goes without a device.
+TEST(SpaceNavDaemon, ADaemonThatHangsUpAtOnceLeavesTheViewWithoutADevice)
+{
+    DaemonSocket socket;
+    FakeDaemon daemon(socket.path(), {.hangsUpAtOnce = true});
+    ViewTestJob job;
+    EXPECT_TRUE(Serve([&] { return daemon.Accepted() > 0 && !job.view.GetSpaceBall().IsInstalled(); }));
+    job.view.ZoomBy(2.0);
+    job.view.Render();
 }
 
 class SpaceNavDaemonView : public testing::Test

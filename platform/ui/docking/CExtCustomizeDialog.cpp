@@ -131,6 +131,7 @@ void CExtCustomizeDialog::DoDataExchange(CDataExchange* dx)
 void CExtCustomizeDialog::OnCancel()
 {
     DestroyWindow();
+    m_site.CustomizationClosed();
 }
 
 std::vector<CExtToolControlBar*> CExtCustomizeDialog::Bars() const

@@ -69,7 +69,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    // Closing ends customisation: the window goes.
+    // Closing ends customisation: the window goes, and the site hears of it.
     void OnCancel() override;
 
 private:

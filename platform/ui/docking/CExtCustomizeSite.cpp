@@ -1,6 +1,7 @@
 #include "platform/ui/docking/CExtCustomizeSite.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenu.h"
@@ -15,8 +16,9 @@
 
 namespace
 {
-// 1: tool bars and keys; 2: and the operator's new menus; 3: and the menu informations' menus.
-constexpr LONG kCustomizeStateVersion = 3;
+// 1: tool bars and keys; 2: and the operator's new menus; 3: and the menu informations' menus; 4: those
+// as a part of their own, with its length.
+constexpr LONG kCustomizeStateVersion = 4;
 constexpr DWORD kUserBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY;
 
 CString WithoutAmpersands(CString text)
@@ -342,13 +344,21 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
             ar << DWORD(menu.id) << menu.name;
             StoreButtonIds(ar, menu.commands);
         }
-        ar.WriteCount(DWORD(m_menuInfos.size()));
-        for (const MenuInfo& info : m_menuInfos) {
-            ar << info.name;
-            StoreMenuEntries(ar, info.menu);
+        CMemFile menus;
+        {
+            CArchive part(&menus, CArchive::store);
+            part.WriteCount(DWORD(m_menuInfos.size()));
+            for (const MenuInfo& info : m_menuInfos) {
+                part << info.name;
+                StoreMenuEntries(part, info.menu);
+            }
+            part.Close();
         }
+        ar << DWORD(menus.Data().size());
+        ar.Write(menus.Data().data(), UINT(menus.Data().size()));
         return;
     }
+    m_lastRead = {};
     LONG version = 0;
     ar >> version;
     if (version == 0) // a profile of a program that stored no customisation
@@ -401,12 +411,34 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
             throw CArchiveException(CArchiveException::badSchema, "A damaged new menu.");
         newMenus.push_back(std::move(menu));
     }
-    std::vector<std::pair<CString, std::vector<platform::MenuEntry>>> menus;
-    for (DWORD i = 0, count = version >= 3 ? ar.ReadCount(3) : 0; i < count; ++i) {
-        CString name;
-        ar >> name;
-        menus.emplace_back(name, LoadMenuEntries(ar));
+    // A damaged menu part leaves the menus as they are; the rest of the state is taken.
+    StoredMenus menus;
+    StateReadNotes notes;
+    if (version >= 4) {
+        DWORD bytes = 0;
+        ar >> bytes;
+        ar.EnsureAvailable(bytes, "the menus' part");
+        std::vector<BYTE> data(bytes);
+        ar.ReadExact(data.data(), UINT(bytes));
+        try {
+            CMemFile partFile(std::move(data));
+            CArchive part(&partFile, CArchive::load);
+            menus = LoadMenus(part);
+        } catch (const CArchiveException&) {
+            menus.clear();
+            notes.menusDamaged = true;
+        }
+    } else if (version == 3) {
+        try {
+            menus = LoadMenus(ar);
+        } catch (const CArchiveException&) {
+            menus.clear();
+            notes.menusDamaged = true;
+            notes.restOfStreamLost = true;
+        }
     }
+    for (auto& [name, entries] : menus)
+        DropUnknownCommands(entries, notes.unknownCommands);
 
     m_newMenus = std::move(newMenus);
     UserToolBarsDeleteAll();
@@ -425,6 +457,7 @@ void CExtCustomizeSite::CustomizeStateSerialize(CArchive& ar)
             info->menu = std::move(menu);
     NewMenusAttach();
     MenuBarRebuild();
+    m_lastRead = std::move(notes);
 }
 
 bool CExtCustomizeSite::DoFormCustomization(bool)
@@ -432,6 +465,7 @@ bool CExtCustomizeSite::DoFormCustomization(bool)
     if (!m_pFrame)
         return false;
     if (!m_pDialog || !m_pDialog->GetSafeHwnd()) {
+        m_stateAtOpen = StateBytes();
         m_pDialog = std::make_unique<CExtCustomizeDialog>(*this, m_pFrame);
         if (!m_pDialog->Create(CExtCustomizeDialog::IDD, m_pFrame)) {
             m_pDialog.reset();
@@ -446,3 +480,21 @@ bool CExtCustomizeSite::IsCustomizeMode() const
 {
     return m_pDialog && m_pDialog->GetSafeHwnd();
 }
+
+std::vector<BYTE> CExtCustomizeSite::StateBytes()
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    CustomizeStateSerialize(ar);
+    ar.Close();
+    return file.Detach();
+}
+
+void CExtCustomizeSite::CustomizationClosed()
+{
+    const bool changed = StateBytes() != m_stateAtOpen;
+    m_stateAtOpen.clear();
+    OnCustomizationClosed(changed);
+}
+
+void CExtCustomizeSite::OnCustomizationClosed(bool) {}

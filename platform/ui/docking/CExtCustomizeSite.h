@@ -8,6 +8,7 @@
 #include "platform/ui/MenuTemplate.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -134,21 +135,38 @@ public:
     bool RemoveCommandKey(UINT id, const ACCEL& key);
 
     // The operator's tool bars, the basic tool bars' buttons, the menu informations' keys and menus,
-    // and the operator's new menus.
+    // and the operator's new menus; the menus are stored as a part of their own, with its length.
     // Reading replaces them only once the whole state was read; a bad stream throws
-    // CArchiveException and changes nothing.
+    // CArchiveException and changes nothing, but for a damaged menu part, which leaves the menus as
+    // they are and the rest read, and for menu entries of commands the program does not have, which
+    // are left out: LastStateRead says what was left out.
     void CustomizeStateSerialize(CArchive& ar);
+    struct StateReadNotes {
+        bool menusDamaged = false;
+        // The menus' part of a state of version 3, which has no length: what follows it in the
+        // stream cannot be found.
+        bool restOfStreamLost = false;
+        std::vector<UINT> unknownCommands;
+    };
+    const StateReadNotes& LastStateRead() const { return m_lastRead; }
+    // A command of the program: its menus, its categories or its command profile have it.
+    bool IsKnownCommand(UINT id) const;
 
     // Opens the modeless customisation dialog (or brings it up); false before customisation is
     // enabled. The dialog works on the frame's bars at once.
     bool DoFormCustomization(bool asPropertyPage = false);
     // While the customisation dialog is open.
     bool IsCustomizeMode() const;
+    // The customisation dialog was closed: OnCustomizationClosed hears whether the customisation
+    // state differs from the one it opened on.
+    void CustomizationClosed();
     CExtCustomizeDialog* GetCustomizeDialog() const { return m_pDialog.get(); }
 
 protected:
     // The menu bar was given the menu it shows; a frame translates its texts here.
     virtual void OnMenuBarBuilt(CMenu& menu);
+    // The customisation dialog was closed, with the state changed or not; nothing by default.
+    virtual void OnCustomizationClosed(bool changed);
 
 private:
     void KeepFrameKeys();
@@ -161,6 +179,10 @@ private:
     // A menu's entries in the customisation state; reading refuses entries a menu cannot hold.
     static void StoreMenuEntries(CArchive& ar, const std::vector<platform::MenuEntry>& entries);
     static std::vector<platform::MenuEntry> LoadMenuEntries(CArchive& ar, int depth = 0);
+    using StoredMenus = std::vector<std::pair<CString, std::vector<platform::MenuEntry>>>;
+    static StoredMenus LoadMenus(CArchive& ar);
+    // The entries of commands the program does not have go; their ids are added to `dropped`.
+    void DropUnknownCommands(std::vector<platform::MenuEntry>& entries, std::vector<UINT>& dropped) const;
     NewMenu* FindNewMenu(UINT id);
     std::vector<CExtToolControlBar*> AllToolBars() const;
     // Menus whose buttons were all taken off the bars go.
@@ -178,4 +200,8 @@ private:
     std::vector<std::unique_ptr<CExtToolControlBar>> m_userBars;
     std::vector<NewMenu> m_newMenus;
     std::unique_ptr<CExtCustomizeDialog> m_pDialog;
+    StateReadNotes m_lastRead;
+    // The customisation state when the dialog opened.
+    std::vector<BYTE> m_stateAtOpen;
+    std::vector<BYTE> StateBytes();
 };

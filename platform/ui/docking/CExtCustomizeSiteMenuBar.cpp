@@ -7,6 +7,7 @@
 #include "platform/ui/docking/CExtCustomizeSite.h"
 #include "platform/ui/docking/CExtMenuControlBar.h"
 
+#include <algorithm>
 #include <utility>
 
 using platform::MenuEntry;
@@ -175,6 +176,40 @@ void CExtCustomizeSite::StoreMenuEntries(CArchive& ar, const std::vector<MenuEnt
         ar << DWORD(entry.id) << DWORD(entry.flags & kEntryFlags) << entry.text;
         if (entry.flags & MF_POPUP)
             StoreMenuEntries(ar, entry.items);
+    }
+}
+
+CExtCustomizeSite::StoredMenus CExtCustomizeSite::LoadMenus(CArchive& ar)
+{
+    StoredMenus menus;
+    for (DWORD i = 0, count = ar.ReadCount(3); i < count; ++i) {
+        CString name;
+        ar >> name;
+        menus.emplace_back(name, LoadMenuEntries(ar));
+    }
+    return menus;
+}
+
+bool CExtCustomizeSite::IsKnownCommand(UINT id) const
+{
+    if (!ResourceMenuText(id).IsEmpty() || CExtCmdManager::Get().CmdGetPtr(m_strCommandProfile, id))
+        return true;
+    return std::any_of(m_categories.begin(), m_categories.end(), [id](const Category& category) {
+        return std::find(category.commands.begin(), category.commands.end(), id) != category.commands.end();
+    });
+}
+
+void CExtCustomizeSite::DropUnknownCommands(std::vector<MenuEntry>& entries, std::vector<UINT>& dropped) const
+{
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->flags & MF_POPUP) {
+            DropUnknownCommands(it->items, dropped);
+        } else if (!(it->flags & MF_SEPARATOR) && !IsKnownCommand(it->id)) {
+            dropped.push_back(it->id);
+            it = entries.erase(it);
+            continue;
+        }
+        ++it;
     }
 }
 
