@@ -4,7 +4,6 @@
 #include "kernel/HwCadReaders.h"
 
 #include <string>
-#include <vector>
 
 class IwBSplineCurve;
 class IwCircle;
@@ -17,8 +16,6 @@ public:
     virtual IwStatus Prelude(const std::string& path) = 0;
     virtual void SetHeader(const HwHeader& header) = 0;
     virtual bool PutPoint(const IwVector3d& point, const HwAttributes& attributes) = 0;
-    // Points that belong together as one entity, where the format has one; false otherwise.
-    virtual bool PutPointSet(const std::vector<IwVector3d>&, const HwAttributes&) { return false; }
     virtual bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes) = 0;
     virtual bool PutCircle(const IwCircle& circle, const HwAttributes& attributes) = 0;
     virtual bool PutLine(const IwLine& line, const HwAttributes& attributes) = 0;

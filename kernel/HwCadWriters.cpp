@@ -91,23 +91,6 @@ bool HwTSLibViaNlibExporter::PutPoint(const IwVector3d& point, const HwAttribute
     return m_model->session && m_model->session->PutPoint(point, attributes);
 }
 
-bool HwTSLibViaNlibExporter::PutPointSet(const std::vector<IwVector3d>& points,
-                                         const std::function<std::string(std::size_t)>& nameOf,
-                                         const HwAttributes& attributes)
-{
-    if (!m_model->session)
-        return false;
-    if (m_model->session->PutPointSet(points, attributes))
-        return true;
-    HwAttributes named = attributes;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        named.name = nameOf(i);
-        if (!m_model->session->PutPoint(points[i], named))
-            return false;
-    }
-    return true;
-}
-
 bool HwTSLibViaNlibExporter::PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes)
 {
     return m_model->session && m_model->session->PutCurve(curve, attributes);

@@ -4,10 +4,8 @@
 // handed over in the header's length unit.
 #include "kernel/HwCadReaders.h"
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class IwBSplineCurve;
 class IwCircle;
@@ -32,10 +30,6 @@ public:
     // Each copies what it is given and answers true when it took the entity (always false before
     // Prelude). A coordinate system is written only to IGES files.
     bool PutPoint(const IwVector3d& point, const HwAttributes& attributes);
-    // Points that belong together (a cloud's): one point set where the format has one (VDA-FS), else
-    // point by point, point i named nameOf(i).
-    bool PutPointSet(const std::vector<IwVector3d>& points, const std::function<std::string(std::size_t)>& nameOf,
-                     const HwAttributes& attributes);
     bool PutCurve(const IwBSplineCurve& curve, const HwAttributes& attributes);
     // Circles are taken, as circles of the file, only while circle writing is on (off at first); an
     // arc over an empty interval is refused.

@@ -1615,6 +1615,16 @@ inline constexpr UINT IDC_REPORTING_VX_DOC = 4770;
 inline constexpr UINT IDD_CLOUD_DISPLAY = 237;
 inline constexpr UINT IDD_CLOUD_PROPERTIES = 238;
 inline constexpr UINT IDD_CLOUD_THINNING = 941;
+// "Polygonalized Mesh Generation Settings": the orientation radios, the grid resolution and its unit.
+inline constexpr UINT IDD_POLYGONIZED_MESH_SETTINGS = 937;
+// Shares 4876 with IDC_MPF_ALL: a radio of another dialog.
+inline constexpr UINT IDC_MESH_POINT_OF_VIEW = 4876;
+// Shares 4877 with IDC_MPF_SEARCH: a radio of another dialog.
+inline constexpr UINT IDC_MESH_WORKING_FRAME = 4877;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_MESH_RESOLUTION = 4308;
+// Shares 5372 with IDC_COLLIMATION_UNITS: a unit label of another dialog.
+inline constexpr UINT IDC_MESH_UNITS = 5372;
 // Surface dialogs that no command opens: "Points From Surface", "Generate Random Surface" and
 // "Trimmed Surface Details".
 inline constexpr UINT IDD_POINTS_FROM_SURF = 469;

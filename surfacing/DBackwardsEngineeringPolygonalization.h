@@ -3,15 +3,12 @@
 // (0) or the working frame (1), and the grid resolution in the job's unit. The two values last for
 // the program run and are shared by every mesh command; they start at 0 and 1.0.
 #include "platform/ui/CDialog.h"
+#include "res/resource.h"
 
 class DBackwardsEngineeringPolygonalization : public CDialog
 {
 public:
-    static constexpr UINT IDD = 937;
-    static constexpr UINT kPointOfView = 4876;
-    static constexpr UINT kWorkingFrame = 4877;
-    static constexpr UINT kResolution = 4308;
-    static constexpr UINT kUnits = 5372;
+    static constexpr UINT IDD = IDD_POLYGONIZED_MESH_SETTINGS;
 
     explicit DBackwardsEngineeringPolygonalization(CWnd* parent = nullptr);
 

@@ -1,11 +1,8 @@
 #include "document/files/BackupWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
-#include "document/database/CollectionArray.h"
 #include "document/files/DSelectBackup.h"
 #include "document/files/FileLock.h"
-#include "document/measuring/CollectionInstruments.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/BKWSerialize.h"
@@ -13,11 +10,9 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/FileSystem.h"
-#include "platform/doc/CRecentFileList.h"
 #include "platform/ui/CWinApp.h"
 
 #include <utility>
-#include <vector>
 
 IMPLEMENT_SERIAL(BackupWrapper, CObject, 0)
 
@@ -50,53 +45,6 @@ void OpenProgress(BKWProgress& progress, int quiet, const char* title, const CSt
     if (!quiet) {
         progress.Start(BKWLang.Get(title));
         progress.SetMsg(path);
-    }
-}
-
-// An instrument whose interface program was connected when the job was put back.
-struct LiveLink {
-    unsigned long collection;
-    unsigned long index;
-    WORD typeCode;
-    CString name;
-};
-
-std::vector<LiveLink> ConnectedInstruments(CTDoc& document)
-{
-    std::vector<LiveLink> links;
-    CollectionArray& database = document.GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        Collection* collection = database.GetAt(c);
-        if (!collection)
-            continue;
-        CollectionInstruments& instruments = collection->GetInstruments();
-        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-            if (Instrument* instrument = instruments.GetAt(i); instrument && instrument->IsInterfaceConnected())
-                links.push_back({c, i, instrument->GetTypeCode(), instrument->GetName()});
-    }
-    return links;
-}
-
-// The open closed the links of the job's instruments, and their programs ended with them. The same
-// instrument of the restored job (same place, same type) starts its interface program again and is
-// connected to it; one that the restore point does not have is named to the operator.
-void Reconnect(CTDoc& document, const std::vector<LiveLink>& links)
-{
-    CollectionArray& database = document.GetDatabase();
-    for (const LiveLink& link : links) {
-        Collection* collection = link.collection < database.GetSize() ? database.GetAt(link.collection) : nullptr;
-        Instrument* instrument = nullptr;
-        if (collection && link.index < collection->GetInstruments().GetSize())
-            instrument = collection->GetInstruments().GetAt(link.index);
-        if (!instrument || instrument->GetTypeCode() != link.typeCode) {
-            const CString message = BKWLang.Get("The restore point does not hold this instrument; its interface "
-                                                "is not connected again:") +
-                                    "\n" + link.name;
-            AfxMessageBox(message);
-            continue;
-        }
-        if (!instrument->IsInterfaceConnected())
-            instrument->LaunchInterface(true, false, CString()); // says itself why it could not
     }
 }
 
@@ -182,7 +130,6 @@ bool BackupWrapper::RestoreRestorePoint(unsigned& index)
     const CString jobPath = document->GetPathName();
     document->SetModifiedFlag(FALSE);
     const CString backupPath = m_pRestorePoints->m_points[index].GetPath();
-    const std::vector<LiveLink> links = ConnectedInstruments(*document);
 
     // Opening a job empties the list: it waits aside and follows whatever the open lists.
     BackupData aside;
@@ -196,17 +143,11 @@ bool BackupWrapper::RestoreRestorePoint(unsigned& index)
     for (unsigned long i = 0; i < aside.m_points.GetSize(); ++i)
         m_pRestorePoints->m_points.Add(aside.m_points.GetAt(i));
     aside.m_points.RemoveAll();
-    // The backup's own name leaves the recent-file list; the job's takes its place.
-    if (CRecentFileList* recent = app->GetRecentFileList())
-        for (int i = recent->GetSize() - 1; i >= 0; --i)
-            if ((*recent)[i] == backupPath)
-                recent->Remove(i);
     restored->SetPathName(jobPath);
     restored->SetTitle(title);
     restored->m_pFileLock->Unlock(); // the lock on the backup file goes back to the job's own file
     if (!jobPath.IsEmpty())
         restored->m_pFileLock->Lock(jobPath);
-    Reconnect(*restored, links);
     return true;
 }
 

@@ -484,8 +484,8 @@ TEST_F(Operator, AProfileKeepsTheReportBarHeightTheOperatorGaveIt)
 }
 
 // Undo to a restore point: the job comes back under its own name, in the title and at the head of
-// the recent-file list; the backup file is not offered there.
-TEST_F(Operator, ARestoredJobKeepsItsOwnNameAndTheBackupStaysOutOfTheRecentFiles)
+// the recent-file list.
+TEST_F(Operator, ARestoredJobKeepsItsOwnNameInTheTitleAndTheRecentFiles)
 {
     Start();
     MessageBoxes prompts("No");
@@ -498,7 +498,6 @@ TEST_F(Operator, ARestoredJobKeepsItsOwnNameAndTheBackupStaysOutOfTheRecentFiles
     BackupWrapper& backups = app.GetBackups();
     ASSERT_GE(backups.GetRestorePoints().m_points.GetSize(), 1u);
     unsigned newest = unsigned(backups.GetRestorePoints().m_points.GetSize() - 1);
-    const CString backup = backups.GetRestorePoints().m_points[newest].GetPath();
     MeasurePoints("Holes");
 
     ASSERT_TRUE(backups.RestoreRestorePoint(newest));
@@ -510,8 +509,6 @@ TEST_F(Operator, ARestoredJobKeepsItsOwnNameAndTheBackupStaysOutOfTheRecentFiles
     ASSERT_NE(recent, nullptr);
     ASSERT_GT(recent->GetSize(), 0);
     EXPECT_EQ((*recent)[0], CString(job.c_str()));
-    for (int i = 0; i < recent->GetSize(); ++i)
-        EXPECT_NE((*recent)[i], backup) << "the backup file is in the recent-file list";
     EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
 }
 

@@ -254,9 +254,9 @@ TEST_F(VdafsFiles, TrimmedFacesAndSolidsComeBackBoundedAndFacingAsTheyWere)
 }
 
 // Points keep their names as far as the format's names go (eight capitals and digits, unique in the
-// file); a cloud's points are one point set, read as points named after the set as a cloud's points are;
-// a straight curve reads as a line and an arc (rational) lies on its circle; a coordinate system has no
-// entity of the format.
+// file); the points of a point set another system wrote among them are read as points named after the
+// set as a cloud's points are; a straight curve reads as a line and an arc (rational) lies on its circle;
+// a coordinate system has no entity of the format.
 TEST_F(VdafsFiles, PointsLinesAndArcsComeBackUnderTheFormatsNames)
 {
     const auto segment = IwBSplineCurve::CreateLineSegment({1, 2, 3}, {4, 6, 3});
@@ -267,12 +267,16 @@ TEST_F(VdafsFiles, PointsLinesAndArcsComeBackUnderTheFormatsNames)
         EXPECT_TRUE(exporter.PutPoint({2, 0, 0}, Named("Point 2 (left)")));
         EXPECT_TRUE(exporter.PutPoint({3, 0, 0}, Named("p1")));
         EXPECT_TRUE(exporter.PutPoint({4, 0, 0}, Named("7")));
-        EXPECT_TRUE(exporter.PutPointSet(
-            cloud, [](std::size_t i) { return "Scan" + std::to_string(i); }, Named("Scan")));
         EXPECT_TRUE(exporter.PutCurve(*segment, Named("L1")));
         EXPECT_TRUE(exporter.PutCurve(*arc, Named("C1")));
         EXPECT_FALSE(exporter.PutCoordinateSystem({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, Named("F1")));
     });
+    // The point set goes in after the written points, before the curves.
+    std::string text = ScratchFolder::Read(path);
+    const std::size_t curves = text.find("\nL1 ");
+    ASSERT_NE(curves, std::string::npos) << text;
+    text.insert(curves + 1, Records({"SCAN     = PSET / 3, 0., 0., 1., 0., 1., 1., 1., 1., 1."}));
+    WriteText(text, "out.vda");
     ASSERT_EQ(IW_SUCCESS, Read(path)) << AllNotes(logger);
     ASSERT_EQ(7u, keeper.points.size());
     std::set<std::string> names;

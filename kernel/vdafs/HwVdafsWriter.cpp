@@ -119,18 +119,10 @@ public:
 
     bool PutPoint(const IwVector3d& point, const HwAttributes& attributes) override
     {
-        return PutPointSet({point}, attributes);
-    }
-
-    bool PutPointSet(const std::vector<IwVector3d>& points, const HwAttributes& attributes) override
-    {
-        if (points.empty())
-            return true;
-        vdafs::Points set;
-        for (const IwVector3d& point : points)
-            set.points.push_back(point * m_scale);
-        if (!Add(m_names.Unique(attributes.name, "P"), "", std::move(set)))
-            return Declined("The points of " + attributes.name +
+        vdafs::Points one;
+        one.points.push_back(point * m_scale);
+        if (!Add(m_names.Unique(attributes.name, "P"), "", std::move(one)))
+            return Declined("The point " + attributes.name +
                             " could not be written: a coordinate is no finite number in millimetres.");
         return true;
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "surfacing/BackwardsEngineering.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudPoint.h"
@@ -128,15 +129,14 @@ protected:
     void Answer(int orientation, const char* resolution)
     {
         ui.AnswerModal<DBackwardsEngineeringPolygonalization>([=, this](DBackwardsEngineeringPolygonalization& box) {
-            UserActions::Control(box, int(DBackwardsEngineeringPolygonalization::kResolution)).GetWindowText(offered);
+            UserActions::Control(box, int(IDC_MESH_RESOLUTION)).GetWindowText(offered);
             if (orientation < 0) {
                 UserActions::Click(box, IDCANCEL);
                 return;
             }
-            UserActions::Click(box, int(orientation == 0 ? DBackwardsEngineeringPolygonalization::kPointOfView
-                                                         : DBackwardsEngineeringPolygonalization::kWorkingFrame));
+            UserActions::Click(box, int(orientation == 0 ? IDC_MESH_POINT_OF_VIEW : IDC_MESH_WORKING_FRAME));
             if (resolution)
-                UserActions::Type(box, int(DBackwardsEngineeringPolygonalization::kResolution), resolution);
+                UserActions::Type(box, int(IDC_MESH_RESOLUTION), resolution);
             UserActions::Click(box, IDOK);
         });
     }

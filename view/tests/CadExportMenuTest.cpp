@@ -11,6 +11,7 @@
 #include "olmarek/LogEntry.h"
 #include "olmarek/LogWrapper.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
@@ -19,6 +20,7 @@
 
 namespace
 {
+using platform::UserActions;
 
 class CadExportMenu : public ::testing::Test
 {
@@ -150,6 +152,59 @@ TEST_F(CadExportMenu, PickedObjectsWrittenToVdaFsAreImportedAgain)
     ASSERT_EQ(1ul, group->GetTargets().GetSize());
     EXPECT_LT(group->GetTargets().GetAt(0)->GetPosition()->Distance(Vector(40, 30, 0)), 1e-12);
     host.VerifyAllAnswersUsed();
+}
+
+// A job's point groups, each written by "VDA File" > "Selected Objects" to a file of its own, come back
+// from File > Import > "VDA File" under their names when the import options name the group: a file's
+// points go to the group the options name, each under its own name at its own place.
+TEST_F(CadExportMenu, PointGroupsWrittenToVdaFsComeBackUnderTheGroupsTheImportOptionsName)
+{
+    job.AddGroup("H", {{40, 30, 0}, {-35, -25, 8}});
+    job.view.OnInitialUpdate();
+    job.document.m_nUnits = 2; // millimetres, as the file
+    const struct
+    {
+        const char* group;
+        Vector picked;
+        Vector points[2];
+    } groups[] = {{"G", {4, 5, 6}, {{1, 2, 3}, {4, 5, 6}}}, {"H", {40, 30, 0}, {{40, 30, 0}, {-35, -25, 8}}}};
+    for (const auto& g : groups) {
+        Run(ID_FILE_EXPORT_VDA_SELECTED);
+        job.view.OnLButtonDblClk(0, job.Screen(g.picked));
+        host.AnswerFile(CString((folder / (std::string(g.group) + ".vda")).c_str()));
+        job.view.FinishSelection();
+    }
+
+    // Read into a collection of their own, made the active one.
+    auto* again = new Collection;
+    again->SetName("Again");
+    job.document.GetDatabase().SetActiveCollection(job.document.GetDatabase().AddCollection(again));
+    for (const auto& g : groups) {
+        const std::string path = folder / (std::string(g.group) + ".vda");
+        host.AnswerFile(std::vector<CString>{CString(path.c_str())});
+        host.AnswerModal<DCADImportOptions>([&g](DCADImportOptions& dialog) {
+            UserActions::Type(dialog, IDC_CAD_GROUP_NAME, g.group);
+            UserActions::Click(dialog, IDOK);
+        });
+        host.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
+        host.AnswerMessageBox(IDOK, CString(("The VDA-FS file was imported: " + path).c_str()));
+        Run(ID_FILE_IMPORT_VDA);
+    }
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(2ul, again->GetBlobs().GetSize()) << "nothing but the two groups";
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        BlobIndex found;
+        ASSERT_TRUE(again->GetBlobs().FindGroup(g.group, found));
+        const auto* group = dynamic_cast<const Container*>(again->GetBlobs().GetAt(found));
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(2ul, group->GetTargets().GetSize());
+        for (unsigned long i = 0; i < 2; ++i) {
+            const Target& point = *group->GetTargets().GetAt(i);
+            EXPECT_EQ(CString(("P" + std::to_string(i + 1)).c_str()), point.GetName());
+            EXPECT_LT(point.GetPosition()->Distance(g.points[i]), 1e-12) << point.GetName().GetString();
+        }
+    }
 }
 
 } // namespace
