@@ -34,6 +34,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <regex>
+#include <limits>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -184,7 +185,8 @@ public:
     }
 
     std::string Errors() const { return ScratchFolder::Read(m_folders + "/err.txt"); }
-    pid_t Pid() const { return m_pid; }
+    // Before a start, a pid no process has: a signal sent to it reaches nobody, not the test's own group.
+    pid_t Pid() const { return m_pid > 0 ? m_pid : std::numeric_limits<pid_t>::max(); }
     int Port() const { return m_port; }
 
 private:
