@@ -9,11 +9,14 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -254,13 +257,20 @@ TEST_F(NameListCommands, PointsAreRenamedAfterReferencePoints)
     Step(plan, 2798, {"Part::R", "Part::Moved", "0.01", "0"});    // 3
     Step(plan, 2798, {"Part::Nope", "Part::Moved", "0.01", "0"}); // 4
     Step(plan, 2799, {"Part::R", "Part::Nope", "0.5", "0"});      // 5
+    // The review's lines are shown as they are, whatever the language.
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Proposed name changes for group: %s\tVorschlag: %s\n%s -> %s\t%s => %s\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
     ui.AnswerModal<DResiduals>([](DResiduals& proposal) {
         ASSERT_EQ((*proposal.m_pLines).GetSize(), 2);
         EXPECT_EQ((*proposal.m_pLines)[0], CString("Proposed name changes for group: Kept"));
         EXPECT_EQ((*proposal.m_pLines)[1], CString("1 -> B"));
         platform::UserActions::Click(proposal, IDCANCEL);
     });
-    ASSERT_TRUE(RunPlan(plan));
+    const bool ran = RunPlan(plan);
+    BKWLang.Unload();
+    ASSERT_TRUE(ran);
     const LONG expected[] = {kSuccess, kFailure, kFailure, kSuccess, kFailure, kFailure};
     for (int i = 0; i < int(std::size(expected)); ++i)
         EXPECT_EQ(Status(plan, i), expected[i]) << i;
