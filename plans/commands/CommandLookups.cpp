@@ -155,11 +155,13 @@ bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group
     return false;
 }
 
-Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name)
+Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name,
+                                 bool failAgain)
 {
     auto* actuals = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
     if (!actuals) {
-        step.ReportFailure();
+        if (failAgain)
+            step.ReportFailure();
         return nullptr;
     }
     CollectionArray& database = doc.GetDatabase();
