@@ -188,7 +188,8 @@ public:
 
     // Files embedded in the job, named "collection::file". A value names one when the argument's mode
     // is one of the embedded-file modes, or in mode "Reference" when such a file exists (not strict:
-    // when the value holds "::"). The reasons the services give back are translated.
+    // when the value holds "::"). The reasons the services give back are the untranslated texts: the
+    // step that reports one translates it.
     bool IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const;
     // Writes the embedded file to a new temporary file whose path it gives; false with the reason.
     bool ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const;
