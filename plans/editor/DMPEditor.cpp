@@ -739,7 +739,7 @@ void DMPEditor::OnLoad()
             !m_plan->AcceptsPassword(AskForPasswordHash("This Measurement Plan is password-protected", override))) {
             m_plan->Clear();
             SetWindowText("MP: " + m_plan->GetFilePath());
-            AfxMessageBox("This Measurement Plan can not be edited without the correct password");
+            AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
         }
         m_modified = false;
     }

@@ -505,7 +505,7 @@ TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
     EXPECT_EQ(editor->GetPlan().GetStepCount(), 1);
 
     // A protected plan and an empty entry: its digest is not the plan's, so the load is aborted with
-    // the editor's message as it stands, whatever the language.
+    // the editor's message in the loaded language.
     editor->GetPlan().SetPasswordDigest(HashGen::Execute("pw"));
     const std::string locked = folder / "locked.mp";
     ASSERT_TRUE(editor->GetPlan().SaveAs(locked.c_str()));
@@ -515,7 +515,7 @@ TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
     ui.AnswerFile(CString(locked.c_str())).AnswerModal<DPassword>([](DPassword& dialog) {
         platform::UserActions::Click(dialog, IDOK);
     });
-    ui.AnswerMessageBox(IDOK, "This Measurement Plan can not be edited without the correct password");
+    ui.AnswerMessageBox(IDOK, "Gesperrt");
     Command(ID_MPE_LOAD);
     BKWLang.Unload();
     ui.VerifyAllAnswersUsed();
