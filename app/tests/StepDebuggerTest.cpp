@@ -96,6 +96,14 @@ TEST_F(StepDebugger, ABlockShowsTheStepItsArgumentsAndIsRewrittenInPlaceForTheSa
     Refresh(0);
     CGridControl& grid = debugger->GetGrid();
     ASSERT_EQ(grid.GetRowCount(), 5u); // title, captions, three arguments
+    {
+        // No undo: a height changed within a transaction stays when it is rolled back.
+        const int height = grid.GetRowHeight(2) + 7;
+        grid.BeginTrans("probe");
+        grid.SetRowHeight(2, height);
+        grid.Rollback();
+        EXPECT_EQ(grid.GetRowHeight(2), height);
+    }
     EXPECT_EQ(Text(*debugger, 1, 1), "gauge.mp::0-Make a String");
     EXPECT_EQ(Text(*debugger, 2, 2), "Arg");
     EXPECT_EQ(Text(*debugger, 2, 6), "Value");

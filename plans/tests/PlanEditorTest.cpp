@@ -964,6 +964,7 @@ TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFro
     // A click on a cell it may not refer to (the argument itself) selects nothing; OK then refuses.
     ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) {
         CGridControl& grid = browser.GetGrid();
+        ExpectNoUndo(grid, 1);
         // Without a stored layout: the template's grid control with its default look.
         EXPECT_EQ(browser.GetDlgItem(int(IDC_REF_BROWSE_GRID)), &grid);
         EXPECT_TRUE(grid.m_toolTips);
@@ -1320,6 +1321,7 @@ TEST_F(PlanEditor, TheDetailedViewShowsEveryStepAndEditsArgumentsInPlace)
     ui.AnswerModal<DMPDetails>([&](DMPDetails& details) {
         CGridControl& grid = details.GetGrid();
         auto text = [&](ROWCOL row, ROWCOL col) { return std::string(grid.GetValueRowCol(row, col).GetString()); };
+        ExpectNoUndo(grid, 1);
         EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
         EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
         EXPECT_FALSE(grid.IsLockUpdate()) << "unlocked once built";
