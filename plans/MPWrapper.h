@@ -273,6 +273,11 @@ public:
     void Terminate();
     // Ends this run and every run it was called from, innermost first (each Terminate).
     void EndAllRuns();
+    // A new top-level run replaces this one: it ends with every sub-run it called (EndAllRuns from the
+    // innermost), at once, or once the step under way in the innermost run has returned.
+    void EndReplacedRun();
+    // Whether this plan is the plan or one of the sub-runs it called.
+    bool IsCalledFrom(const MPWrapper& plan) const;
     // How the run went so far: past its last step or not, and whether a step's last result was a
     // failure or a partial success.
     PlanEnd GetRunEnd() const;
@@ -397,4 +402,9 @@ private:
     // The file a running step leaves for its result, and the last embedded file a step took as input.
     MPPendingFile m_pendingFile;
     CString m_currentExtractedFile;
+    // Steps of this plan under way (a step that serves the loop while it waits), and whether the run
+    // ends once none is; false once the plan is gone, for a caller that outlives it.
+    int m_stepsUnderWay = 0;
+    bool m_endRunsAfterStep = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
