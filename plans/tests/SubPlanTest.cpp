@@ -377,6 +377,25 @@ TEST_F(SubPlans, ClosingAnEditorLeavesAWaitingSubRunInCharge)
     platform::EventLoop::Get().PumpWaiting();
 }
 
+// What closing an editor would do by ending its plan as a finished top-level run (made the current
+// plan for a moment, then the previous current plan put back): the ending clears the running plan, and
+// the waiting sub-run loses its place to its caller.
+TEST_F(SubPlans, EndingAnEditedPlanAsTheCurrentRunWouldTakeTheWaitingSubRunsPlace)
+{
+    MPWrapper* running = HoldSubRunAtItsBreakpoint();
+    ASSERT_NE(running, nullptr);
+    MPWrapper* caller = app.GetCurrentMP();
+    auto* edited = new MPWrapper;
+    app.SetCurrentMP(edited);
+    edited->Finish();
+    app.SetCurrentMP(caller);
+    EXPECT_EQ(app.GetActiveMP(), caller) << "not the waiting sub-run";
+    EXPECT_NE(app.GetActiveMP(), running);
+    app.SetSdkMP(running); // as it was, for the end of the test
+    running->EndAllRuns();
+    platform::EventLoop::Get().PumpWaiting();
+}
+
 TEST_F(SubPlans, AnEmbeddedPlanThatDoesNotLoadLeavesAnEmptyCurrentPlan)
 {
     MPWrapper& shown = NewCurrentPlan();
