@@ -68,9 +68,8 @@ Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argum
 bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group);
 // The group a step measures into: the argument's collection, found or made, and the group name made unique
 // there (incremented, or with "*" appended) and written back into the argument; null after the read failed
-// (the step is failed; the measuring commands fail it once more, which the run ignores, unless told not to).
-Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name,
-                                 bool failAgain = true);
+// (the step is failed).
+Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name);
 // The collection of a new object's name, found or made, with the object name made free there among
 // objects of the kind by raising its trailing number; both written back into the name. Null when no
 // collection can be had.

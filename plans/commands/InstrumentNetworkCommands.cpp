@@ -62,7 +62,7 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
         return FailStep(doc, step, NotFoundText("Unable to locate Nominal Group", nominalName->m_value.m_object));
 
     CString outputName;
-    Collection* output = ActualsGroupArgument(doc, step, 2, FALSE, outputName, false);
+    Collection* output = ActualsGroupArgument(doc, step, 2, FALSE, outputName);
     if (!output)
         return 0;
     auto* autoReject = step.GetArgumentAs<MPArgReturnBool>(3, 104);

@@ -18,6 +18,7 @@
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"

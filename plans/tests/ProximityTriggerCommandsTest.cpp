@@ -17,6 +17,7 @@
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "plans/DMeasPlan.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/app/AddedInstrument.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -264,6 +266,41 @@ TEST_F(ProximityTriggerCommands, VectorNominalsProjectResultsOntoTheirAxesAndLea
     EXPECT_EQ(v2.m_name, CString("V2"));
     ExpectVector(v2, {10, 0, 0}, {10, 0, 1});
     EXPECT_EQ(Group("Normals measured - unmeasured "), nullptr);
+}
+
+// A plan that counts the results its steps report.
+class CountingPlan : public MPWrapper
+{
+public:
+    int ProcessStepResult(const MPResult& result) override
+    {
+        ++reported[result.GetStepIndex()];
+        return MPWrapper::ProcessStepResult(result);
+    }
+    std::map<int, int> reported;
+};
+
+// A nominal or output group argument that cannot be read fails the step once: the read has reported it.
+TEST_F(ProximityTriggerCommands, AGroupArgumentThatCannotBeReadFailsTheStepOnce)
+{
+    CollectionBlobs& blobs = Active().GetBlobs();
+    dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Holes", true)))->AddTarget(Vector(0, 0, 0), "H1", 0.0);
+    auto* plan = new CountingPlan;
+    app.SetCurrentMP(plan);
+    for (int broken : {1, 2}) {
+        MPStep& step = AddStepWithTexts(*plan, 2607, {"0", "::Holes", "::Holes measured"});
+        auto* wrong = new MPIntArguement;
+        wrong->SetWrapper(plan);
+        wrong->SetStep(&step);
+        delete step.GetArgumentAt(broken);
+        step.m_arguments.SetAt((unsigned long)broken, wrong);
+    }
+    plan->m_haltMode = MPWrapper::neverHalt;
+    ASSERT_TRUE(RunPlan(*plan));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(Status(*plan, i), 3) << "step " << i;
+        EXPECT_EQ(plan->reported[i], 1) << "step " << i;
+    }
 }
 
 } // namespace ProximityTriggerCommandsTest
