@@ -2,6 +2,7 @@
 // in place through the grid, and the argument lists of the commands whose arguments are defined by
 // the author or rebuilt from elsewhere.
 #include "RunFixture.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/VereRivoz.h"
 #include "olmarek/packets/MPResult.h"
