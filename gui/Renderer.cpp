@@ -43,6 +43,7 @@
 #include "platform/ui/docking/CExtCmdManager.h"
 #include "platform/ui/docking/CExtPopupMenuWnd.h"
 #include "platform/ui/docking/CExtControlBar.h"
+#include "platform/ui/docking/CExtMenuControlBar.h"
 #include "controls/common/CExtScrollContainerWnd.h"
 #include "controls/common/CSplitterControl.h"
 #include "platform/ui/CToolTipCtrl.h"
@@ -647,7 +648,12 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
         area->setWidget(panel);
         layout->addWidget(area);
     }
-    if (CMenu* menu = wnd.GetMenu())
+    // A dialog's menu: its own, or that of a menu bar it holds.
+    CMenu* menu = wnd.GetMenu();
+    for (CWnd* child : wnd.GetChildren())
+        if (auto* bar = dynamic_cast<CExtMenuControlBar*>(child); bar && !menu)
+            menu = bar->GetMenu();
+    if (menu)
         layout->setMenuBar(DialogMenuBar(*menu, wnd, dialog));
     Register(wnd, dialog);
     return dialog;
@@ -953,6 +959,11 @@ void Renderer::Sync(CWnd& wnd)
         }
     }
     QSignalBlocker blocker(widget);
+    // A dialog's menu bar shows as the dialog's menu; its own window takes no room.
+    if (dynamic_cast<CExtMenuControlBar*>(&wnd)) {
+        widget->setVisible(false);
+        return;
+    }
     if (!widget->isWindow())
         widget->setVisible(wnd.GetStyle() & WS_VISIBLE);
     else

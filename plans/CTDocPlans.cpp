@@ -21,8 +21,9 @@
 namespace
 {
 
-// The plan becomes the current one; the previous one goes unless its run panel still shows it: a step
-// of it may still be under way (a delay serving the loop), and it ends its run itself.
+// The plan becomes the current one; the previous one goes. A previous one that runs ends its run with
+// the sub-runs it called, once the step that may be under way in it (a delay serving the loop) has
+// returned.
 MPWrapper* MakeCurrent(std::unique_ptr<MPWrapper> plan)
 {
     CTApp* app = GetTheApp();
@@ -31,6 +32,8 @@ MPWrapper* MakeCurrent(std::unique_ptr<MPWrapper> plan)
     MPWrapper* previous = app->GetCurrentMP();
     if (previous && !previous->GetRunPanel())
         delete previous;
+    else if (previous)
+        previous->EndReplacedRun();
     MPWrapper* current = plan.release();
     app->SetCurrentMP(current);
     return current;

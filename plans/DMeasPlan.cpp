@@ -247,6 +247,9 @@ bool DMeasPlan::JumpToStep(int k)
 {
     if (!m_plan->IsValidJumpTarget(k))
         return false;
+    // The step that jumps is shown once more, with the status it set itself.
+    if (CTApp* app = GetTheApp())
+        app->UpdateStepDebugger(*m_plan, &m_plan->m_currentStep);
     m_plan->m_currentStep = k;
     Refresh(false);
     // Runs step k once the loop has served what waits (the operator's buttons, sockets, timers), so

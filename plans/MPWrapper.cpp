@@ -27,6 +27,7 @@ MPWrapper::MPWrapper(VXSdkInterface* sdk) : m_sdk(sdk)
 
 MPWrapper::~MPWrapper()
 {
+    *m_alive = false;
     Clear();
     CloseRunPanel();
 }

@@ -189,7 +189,8 @@ public:
 
     // Files embedded in the job, named "collection::file". A value names one when the argument's mode
     // is one of the embedded-file modes, or in mode "Reference" when such a file exists (not strict:
-    // when the value holds "::"). The reasons the services give back are translated.
+    // when the value holds "::"). The reasons the services give back are the untranslated texts: the
+    // step that reports one translates it.
     bool IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const;
     // Writes the embedded file to a new temporary file whose path it gives; false with the reason.
     bool ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const;
@@ -278,6 +279,11 @@ public:
     void Terminate();
     // Ends this run and every run it was called from, innermost first (each Terminate).
     void EndAllRuns();
+    // A new top-level run replaces this one: it ends with every sub-run it called (EndAllRuns from the
+    // innermost), at once, or once the step under way in the innermost run has returned.
+    void EndReplacedRun();
+    // Whether this plan is the plan or one of the sub-runs it called.
+    bool IsCalledFrom(const MPWrapper& plan) const;
     // How the run went so far: past its last step or not, and whether a step's last result was a
     // failure or a partial success.
     PlanEnd GetRunEnd() const;
@@ -406,4 +412,9 @@ private:
     // The file a running step leaves for its result, and the last embedded file a step took as input.
     MPPendingFile m_pendingFile;
     CString m_currentExtractedFile;
+    // Steps of this plan under way (a step that serves the loop while it waits), and whether the run
+    // ends once none is; false once the plan is gone, for a caller that outlives it.
+    int m_stepsUnderWay = 0;
+    bool m_endRunsAfterStep = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

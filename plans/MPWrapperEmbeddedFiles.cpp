@@ -6,7 +6,6 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/files/EmbeddedFile.h"
-#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
 
@@ -49,7 +48,7 @@ CollectionEmbeddedFiles* EmbeddedFilesOf(const CString& value, CString& fileName
     CTDoc* document = GetCurrentDoc();
     CString collectionName;
     if (!document || !SplitEmbeddedName(value, collectionName, fileName)) {
-        error = BKWLang.Get("Unable to interpret embedded filename.");
+        error = "Unable to interpret embedded filename.";
         return nullptr;
     }
     CollectionArray& database = document->GetDatabase();
@@ -72,7 +71,7 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
     bool readable = false;
     EmbeddedFile* file = LookUpEmbeddedFile(value, readable);
     if (!file) {
-        error = BKWLang.Get(readable ? "Embedded file not found." : "Unable to interpret embedded filename.");
+        error = readable ? "Embedded file not found." : "Unable to interpret embedded filename.";
         return false;
     }
     // The temporary file keeps the embedded file's extension, by which readers may tell its kind.
@@ -88,7 +87,7 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
         }
         std::remove(written); // nothing half written stays behind
     }
-    error = BKWLang.Get("Problem reading embedded file.");
+    error = "Problem reading embedded file.";
     return false;
 }
 
@@ -116,7 +115,7 @@ bool MPWrapper::EmbedFile(const CString& value, const CString& path, CString& er
     if (readable && files->FindByName(fileName, existing))
         files->DeleteAt(existing);
     if (!readable || !files->ImportFileAs(path, fileName)) {
-        error = BKWLang.Get("Failed to add embedded file to specified collection.");
+        error = "Failed to add embedded file to specified collection.";
         return false;
     }
     return true;
@@ -130,7 +129,7 @@ bool MPWrapper::DeleteEmbeddedFile(const CString& value, CString& error) const
         return false;
     EmbeddedFileIndex found;
     if (!files->FindByName(fileName, found)) {
-        error = BKWLang.Get("Failed to delete embedded file.");
+        error = "Failed to delete embedded file.";
         return false;
     }
     files->DeleteAt(found);
@@ -145,7 +144,7 @@ bool MPWrapper::CreateEmbeddedFile(const CString& value, CString& error) const
         return false;
     EmbeddedFileIndex existing;
     if (files->FindByName(fileName, existing)) {
-        error = BKWLang.Get("Embedded File already exists.");
+        error = "Embedded File already exists.";
         return false;
     }
     files->AddContent(fileName, {});

@@ -67,7 +67,13 @@ void MPWrapper::RunStep(int index)
                 AfxMessageBox(message.c_str());
             return;
         }
+        const std::shared_ptr<bool> alive = m_alive;
+        ++m_stepsUnderWay;
         step->Run();
+        if (!*alive) // the run was ended while the step waited
+            return;
+        if (--m_stepsUnderWay == 0 && m_endRunsAfterStep)
+            EndAllRuns();
         return;
     }
     if (!AdvanceToNextRunnable()) {
@@ -266,6 +272,27 @@ void MPWrapper::EndAllRuns()
         plan->Terminate();
         plan = caller;
     }
+}
+
+void MPWrapper::EndReplacedRun()
+{
+    MPWrapper* innermost = this;
+    if (CTApp* app = GetTheApp())
+        if (MPWrapper* active = app->GetActiveMP(); active && active->IsCalledFrom(*this))
+            innermost = active;
+    if (innermost->m_stepsUnderWay > 0) {
+        innermost->m_endRunsAfterStep = true;
+        return;
+    }
+    innermost->EndAllRuns();
+}
+
+bool MPWrapper::IsCalledFrom(const MPWrapper& plan) const
+{
+    for (const MPWrapper* caller = this; caller; caller = caller->m_parent == caller ? nullptr : caller->m_parent)
+        if (caller == &plan)
+            return true;
+    return false;
 }
 
 PlanEnd MPWrapper::GetRunEnd() const

@@ -345,6 +345,7 @@ inline constexpr UINT IDC_MPE_STEP_LIST = 5182;
 inline constexpr UINT IDC_MPE_STEP_GRID = 4484;
 inline constexpr UINT IDC_MPE_DETAILED_VIEW = 4271;
 inline constexpr UINT IDC_MPE_SDK_CODE = 4948;
+inline constexpr UINT IDC_MPE_MENU_BAR = 4683;
 // The SDK code viewer of a plan editor.
 inline constexpr UINT IDD_SDK_CODE_VIEWER = 952;
 // Shares 4876 with IDC_MPF_ALL: a radio of another dialog.

@@ -182,7 +182,6 @@ TEST_F(HeadlessPlanSteps, FailedAndHaltingStepsSayWhy)
     for (const std::string& said : {
              "Unable to write \"" + nowhere + "/fixture.dov\"",
              plans.path() + " could not be deleted: Is a directory",
-             plans / "absent.html file not found!",
              "The STEP file " + nowhere +
                  "/model.stp was not written: the file could not be written there (No such file or directory).",
              "The IGES file " + nowhere +

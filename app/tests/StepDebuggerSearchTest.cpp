@@ -9,10 +9,12 @@
 #include "plans/editor/DMPWatcherSearch.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/platform/TreeSearch.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -174,6 +176,44 @@ TEST_F(StepDebuggerSearch, TheSearchDialogChoosesTheCommandFromTheCatalogueTree)
     UserActions::Click(*debugger, IDOK);
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(app.GetStepDebugger(), nullptr);
+}
+
+// A host that notes, at each repaint of the tree, whether the tree shows every category opened.
+class TreeRepaints : public platform::ScriptedUiHost
+{
+public:
+    explicit TreeRepaints(CTreeCtrl& tree) : m_tree(tree) {}
+    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override
+    {
+        if (&wnd != &m_tree || change != platform::WindowChange::Repaint)
+            return;
+        bool opened = true;
+        for (HTREEITEM item = m_tree.GetRootItem(); item; item = m_tree.GetNextSiblingItem(item))
+            opened = opened && (!m_tree.GetChildItem(item) || (m_tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED));
+        shown.push_back(opened);
+    }
+    std::vector<bool> shown;
+
+private:
+    CTreeCtrl& m_tree;
+};
+
+// A change of the filter refills the tree and opens every category before the tree is drawn again.
+TEST_F(StepDebuggerSearch, AFilterChangeDrawsTheTreeOnlyOnceItIsOpened)
+{
+    UserActions::Click(*debugger, int(IDC_MP_WATCHER_SEARCH));
+    auto* search = static_cast<DMPWatcherSearch*>(debugger->GetSearchTracker().GetDlg());
+    ASSERT_NE(search, nullptr);
+    UserActions::Click(*search, int(IDC_WATCH_TYPE_ON));
+    auto& tree = *static_cast<CTreeCtrl*>(search->GetDlgItem(int(IDC_WATCH_TREE)));
+    TreeRepaints watch(tree);
+    platform::UiHost* before = platform::UiHost::Install(&watch);
+    UserActions::Type(*search, int(IDC_WATCH_FILTER), "Make a*");
+    platform::UiHost::Install(before);
+    ASSERT_FALSE(watch.shown.empty());
+    EXPECT_EQ(std::count(watch.shown.begin(), watch.shown.end(), false), 0) << "drawn before it was opened";
+    UserActions::Click(*debugger, IDOK);
+    platform::EventLoop::Get().PumpWaiting();
 }
 
 TEST_F(StepDebuggerSearch, OptionsSetTheNumberOfBlocksKeptAndIgnoreNoPositiveNumber)

@@ -5,17 +5,21 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
+#include "plans/DMeasPlan.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/DMPStepDebugger.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintDialog.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/UserActions.h"
 #include "reports/outputs/pdf/PDFExporter.h"
 #include "res/resource.h"
 #include "testsupport/platform/PrintedWords.h"
 
+#include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +96,14 @@ TEST_F(StepDebugger, ABlockShowsTheStepItsArgumentsAndIsRewrittenInPlaceForTheSa
     Refresh(0);
     CGridControl& grid = debugger->GetGrid();
     ASSERT_EQ(grid.GetRowCount(), 5u); // title, captions, three arguments
+    {
+        // No undo: a height changed within a transaction stays when it is rolled back.
+        const int height = grid.GetRowHeight(2) + 7;
+        grid.BeginTrans("probe");
+        grid.SetRowHeight(2, height);
+        grid.Rollback();
+        EXPECT_EQ(grid.GetRowHeight(2), height);
+    }
     EXPECT_EQ(Text(*debugger, 1, 1), "gauge.mp::0-Make a String");
     EXPECT_EQ(Text(*debugger, 2, 2), "Arg");
     EXPECT_EQ(Text(*debugger, 2, 6), "Value");
@@ -177,6 +189,47 @@ TEST_F(StepDebugger, OpenedDuringARunItShowsTheCurrentStepAndKeepsAtMostTheStore
     app.SetSdkMP(nullptr);
 }
 
+
+// A flow step that sets its own status and jumps is shown once more before the run moves on: a test of
+// a step not run yet fails, and its title turns red.
+TEST_F(StepDebugger, AStepThatJumpsIsShownWithTheStatusItSetItself)
+{
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    auto* running = new MPWrapper;
+    running->SetFileName((home / "flow.mp").c_str());
+    auto add = [&](const char* command, std::initializer_list<const char*> texts) -> MPStep& {
+        int node = -1;
+        EXPECT_TRUE(running->FindCommandByName(command, node)) << command;
+        auto* step = new MPStep(running);
+        step->CreateArguments(node);
+        step->m_title = command;
+        int i = 0;
+        for (const char* text : texts)
+            EXPECT_TRUE(step->GetArgumentAt(i++)->SetValueText(text)) << text;
+        running->AddStep(step);
+        return *step;
+    };
+    add("Make a String", {});
+    add("Step Status Test", {"2", "0", "0", "3"}); // step 2 has not run: a failure, on at step 3
+    add("Make a String", {});
+    add("Make a String", {}).m_breakpoint = 1;
+    app.SetCurrentMP(running);
+    running->m_haltMode = MPWrapper::neverHalt;
+    running->Run(1);
+    running->GetRunPanel()->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return running->m_currentStep == 3; },
+                                                    std::chrono::seconds(30)));
+    EXPECT_EQ(running->GetStepAt(1)->m_status, MPResult::kFailure);
+    CGridControl& grid = debugger->GetGrid();
+    ROWCOL jumping = 0;
+    for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row)
+        if (Text(*debugger, row, 1) == "flow.mp::1-Step Status Test")
+            jumping = row;
+    ASSERT_NE(jumping, 0u) << "the jumping step has its block";
+    EXPECT_EQ(grid.GetStyleRowCol(jumping, 1).textColor.value_or(0), kRed);
+    running->Finish();
+}
 
 TEST_F(StepDebugger, TheLastWrittenRowIsScrolledIntoViewInTheStandardFace)
 {

@@ -60,7 +60,7 @@ CWnd* GridMessageTarget(CGXGridCore* grid)
 BOOL GridEditBox::OnEndEditing()
 {
     m_answer = 0;
-    if (CWnd* owner = GridMessageTarget(m_pGrid))
+    if (CWnd* owner = m_notify ? GridMessageTarget(m_pGrid) : nullptr)
         m_answer = owner->SendMessage(CGridControl::kEditEnded, WPARAM(m_nRow), LPARAM(m_nCol));
     return CGXEditControl::OnEndEditing();
 }

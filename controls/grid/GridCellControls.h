@@ -30,13 +30,17 @@ class GridEditBox : public CGXEditControl
 public:
     explicit GridEditBox(CGXGridCore* grid) : CGXEditControl(grid, kEditId) {}
     static constexpr UINT kEditId = 52512;
-    // Sends the end of editing to the owner first.
+    // Sends the end of editing to the owner first, while the notify flag is 1.
     BOOL OnEndEditing() override;
     // The owner's answer to the last end of editing (the kit ends it whatever the answer).
     LRESULT GetOwnerAnswer() const { return m_answer; }
+    // 1 (the start): the end of editing is reported; 0 while the owner writes its own cells.
+    void SetNotifyFlag(int flag) { m_notify = flag; }
+    int GetNotifyFlag() const { return m_notify; }
 
 private:
     LRESULT m_answer = 0;
+    int m_notify = 1;
 };
 
 class GridComboBox : public CGXComboBox

@@ -67,7 +67,8 @@ bool CTDoc::ReviewProposedNames(const Container& group, const CStringArray& name
     const ContainerTargetArray& points = group.GetTargets();
     CStringArray lines;
     CString line;
-    line.Format(BKWLang.Get("Proposed name changes for group: %s").GetString(), group.GetName().GetString());
+    // Both kinds of line are shown untranslated.
+    line.Format("Proposed name changes for group: %s", group.GetName().GetString());
     lines.Add(line);
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         line.Format("%s -> %s", points.GetAt(i)->GetName(), names[INT_PTR(i)]);

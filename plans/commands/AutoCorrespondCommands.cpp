@@ -42,8 +42,8 @@ int AutoCorrespondClosest(CTDoc& doc, MPStep& step)
 }
 
 // "Auto-Correspond with Proximity Trigger": the mode posts the step's outcome when its window closes, 2
-// with every nominal measured, else 4. While the instrument's mode runs for another step this step
-// fails rather than end it.
+// with every nominal measured, else 4. A mode of the instrument that is still open ends first, so that
+// its ending answers what it was started for, not this step.
 int AutoCorrespondProximity(CTDoc& doc, MPStep& step)
 {
     InstrumentRef instrument;
@@ -66,8 +66,7 @@ int AutoCorrespondProximity(CTDoc& doc, MPStep& step)
     auto* makeUnmeasured = vectorGroup ? step.GetArgumentAs<MPArgReturnBool>(9, 104) : nullptr;
     if (!makeUnmeasured)
         return 0;
-    if (device->GetProximityTrigger().IsActive())
-        return StepFailedWithoutText(step);
+    device->GetProximityTrigger().EndOpenMode();
     CollectionArray& database = doc.GetDatabase();
     const CollectionRef collection = database.FindOrCreateCollection(results->m_value.m_collection);
     MPResult pending;

@@ -23,7 +23,8 @@ struct NamedObjects {
     bool missing = false;
 };
 
-// The output name and its collection, found or made; null after the read failed.
+// The output name as the argument holds it (a blank collection stays blank: the active one) and its
+// collection, found or made; null after the read failed.
 Collection* OutputCollection(CTDoc& doc, MPStep& step, int argument, MPObjectName& name)
 {
     auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
@@ -31,13 +32,13 @@ Collection* OutputCollection(CTDoc& doc, MPStep& step, int argument, MPObjectNam
         return nullptr;
     CollectionArray& database = doc.GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(value->m_value.m_collection));
-    name.m_collection = collection->GetName();
+    name.m_collection = value->m_value.m_collection;
     name.m_object = value->m_value.m_object;
     return collection;
 }
 
-// Writes the name the object received back into the argument, refreshes, and reports; 1, or 0 when
-// the argument cannot be read again.
+// Writes the name, with the name the object received, back into the argument, refreshes, and reports;
+// 1, or 0 when the argument cannot be read again.
 int Finish(CTDoc& doc, MPStep& step, int argument, const MPObjectName& name, bool partial)
 {
     auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);

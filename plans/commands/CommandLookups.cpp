@@ -143,10 +143,8 @@ bool CTDoc::FileExists(const CString& path)
 bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
-    if (!name) {
-        step.ReportFailure();
+    if (!name)
         return false;
-    }
     if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), group))
         return true;
     CString text;
@@ -158,10 +156,8 @@ bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group
 Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name)
 {
     auto* actuals = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
-    if (!actuals) {
-        step.ReportFailure();
+    if (!actuals)
         return nullptr;
-    }
     CollectionArray& database = doc.GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(actuals->m_value.m_collection));
     actuals->m_value.m_collection = collection->GetName();

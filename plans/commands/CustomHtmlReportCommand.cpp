@@ -68,33 +68,23 @@ void WriteLines(std::ofstream& out, const CStringArray& lines)
 }
 
 // The item the token names ("$$OBJECT(collection::item)"): the collection up to the next "::", the
-// item up to the first ")" after it that ends the name of an item of the job, so that a name may hold
-// ")"; when none does, up to the first ")".
+// item up to the next ")" after it (without one, the rest of the line).
 bool FindObject(CTDoc& doc, const std::string& line, std::size_t token, std::string& collection,
                 std::string& item, DatabaseItem*& found)
 {
-    auto find = [&](const std::string& name) {
-        return doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), name.c_str(), found) && found;
-    };
     const std::size_t start = token + kObjectToken.size();
     const std::size_t colons = line.find("::", start);
     collection = line.substr(start, colons == std::string::npos ? std::string::npos : colons - start);
     item.clear();
-    if (colons == std::string::npos)
-        return find(item);
-    const std::size_t first = colons + 2, firstClose = line.find(')', first);
-    for (std::size_t close = firstClose; close != std::string::npos; close = line.find(')', close + 1)) {
-        if (find(line.substr(first, close - first))) {
-            item = line.substr(first, close - first);
-            return true;
-        }
+    if (colons != std::string::npos) {
+        const std::size_t first = colons + 2, close = line.find(')', first);
+        item = line.substr(first, close == std::string::npos ? close : close - first);
     }
-    item = line.substr(first, firstClose == std::string::npos ? firstClose : firstClose - first);
-    return firstClose == std::string::npos && find(item);
+    return doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), item.c_str(), found) && found;
 }
 
-// The report table of the item the token names, or a NOT FOUND line with the names, escaped, as the
-// template gives them.
+// The report table of the item the token names, or a NOT FOUND line with the names as the template
+// gives them.
 void WriteObject(std::ofstream& out, CTDoc& doc, const std::string& line, std::size_t token)
 {
     std::string collection;
@@ -107,8 +97,7 @@ void WriteObject(std::ofstream& out, CTDoc& doc, const std::string& line, std::s
         return;
     }
     CString missing;
-    missing.Format("OBJECT(%s::%s) - NOT FOUND! \n", html::Escape(collection.c_str()).GetString(),
-                   html::Escape(item.c_str()).GetString());
+    missing.Format("OBJECT(%s::%s) - NOT FOUND! \n", collection.c_str(), item.c_str());
     out << missing.str();
 }
 

@@ -110,7 +110,8 @@ int SetInstrumentTransform(CTDoc& doc, MPStep& step)
         doc.UpdateView();
         ProcessWaitingMessages();
         // The messages may have removed the instrument.
-        if (!(instrument = doc.GetDatabase().GetInstrument(reference)))
+        CollectionArray& database = doc.GetDatabase();
+        if (!database.IsValidInstrumentRef(reference) || !(instrument = database.GetInstrument(reference)))
             return StepFailedWithoutText(step);
     }
     instrument->MoveAbsolute(target);
@@ -157,7 +158,8 @@ int SetInstrumentAxes(CTDoc& doc, MPStep& step)
         doc.UpdateView();
         ProcessWaitingMessages();
         // The messages may have removed the instrument.
-        if (!(instrument = doc.GetDatabase().GetInstrument(reference)))
+        CollectionArray& database = doc.GetDatabase();
+        if (!database.IsValidInstrumentRef(reference) || !(instrument = database.GetInstrument(reference)))
             return StepFailedWithoutText(step);
     }
     GenVec whole(int(target.GetSize()));

@@ -118,8 +118,7 @@ int CTDoc::MPNotifyUserDouble(MPStep& step)
 }
 
 // "Notify User HTML": the page (a file, or an embedded file written out while it is shown); "OK"
-// succeeds, any other ending fails, and a run stopped meanwhile gets no result. A page that is not there
-// fails the step rather than show an empty one.
+// succeeds, any other ending fails, and a run stopped meanwhile gets no result.
 int CTDoc::MPNotifyUserHTML(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
@@ -132,8 +131,6 @@ int CTDoc::MPNotifyUserHTML(MPStep& step)
     PlanInputFile page;
     if (!page.Open(*this, step, 0, file->m_value))
         return StepFailedWithoutText(step);
-    if (!page.IsEmbedded() && !FileExists(page.GetPath()))
-        return FailStep(*this, step, FileNotFoundText(page.GetPath()));
     DMPHtmlInfo dialog;
     dialog.m_page = page.GetPath();
     const bool confirmed = dialog.DoModal() == IDOK;

@@ -59,17 +59,18 @@ const MPCommandRegistration speakToUser(5, &DocumentMember<&CTDoc::MPSpeakToUser
 } // namespace
 } // namespace operator_prompt_commands
 
-// "Ask for String (Pull-Down Version)": the question's lines as one text over the possible answers,
-// the first chosen; "OK" stores the chosen answer in "Answer".
+// "Ask for String (Pull-Down Version)": the question's lines over the possible answers, the first
+// chosen; "OK" stores the chosen answer in "Answer".
 int CTDoc::MPAskForStringPullDown(MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     DMPUserStringPullDown dialog;
     CStringArray question;
-    if (!step.GetStringList(0, 510, question) || !step.GetStringList(1, 510, dialog.m_answers))
+    CStringArray answers;
+    if (!step.GetStringList(0, 510, question) || !step.GetStringList(1, 510, answers))
         return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
-    for (INT_PTR i = 0; i < question.GetSize(); ++i)
-        dialog.m_question += question[i] + "\n";
+    dialog.m_questionLines = &question;
+    dialog.m_answers = &answers;
     const bool confirmed =
         DlgFontCode::PreModalWithFont(&dialog, DMPUserStringPullDown::IDD) && dialog.DoModal() == IDOK;
     if (!operator_prompt_commands::StillRunning(plan))

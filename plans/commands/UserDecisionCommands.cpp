@@ -135,16 +135,20 @@ int AskUserDecisionFromStrings(CTDoc*, MPStep& step)
 int AskUserDecisionPullDown(CTDoc*, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
-    CString question;
-    MPArgReturnFont* font = ReadQuestionAndFont(step, question);
-    if (!font)
-        return 0;
-    auto* answers = step.GetArgumentAs<MPArgReturnDecisionList>(2, 153);
+    auto* lines = plan ? step.GetArgumentAs<MPArgReturnStringList>(0, 112) : nullptr;
+    auto* font = lines ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
+    auto* answers = font ? step.GetArgumentAs<MPArgReturnDecisionList>(2, 153) : nullptr;
     if (!answers)
         return 0;
+    // The window reads the lines and the answers while it is open; the run may be ended meanwhile, and
+    // the step with it: they are the body's own copies.
+    CStringArray question;
+    question.Copy(lines->m_value);
+    MPDecisionList decisions;
+    decisions.CopyFrom(answers->m_value);
     DMPUserDecisionPullDown dialog(plan, &font->m_color, &font->m_font);
-    dialog.m_question = question;
-    dialog.m_answers.CopyFrom(answers->m_value);
+    dialog.m_questionLines = &question;
+    dialog.m_decisions = &decisions;
     const bool confirmed = DlgFontCode::PreModalWithFont(&dialog, DMPUserDecisionPullDown::IDD) && dialog.DoModal() == IDOK;
     if (!StillRunning(plan))
         return 0;

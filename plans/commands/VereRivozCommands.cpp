@@ -163,7 +163,7 @@ bool ReadExisting(CTDoc& doc, const MPWrapper& plan, const CString& path, bool e
     CString readPath = path;
     CString error;
     if (embedded && !plan.ExtractEmbeddedFile(path, readPath, error)) {
-        AfxMessageBox(error);
+        AfxMessageBox(BKWLang.Get(error));
         return false;
     }
     const bool read = doc.ReadVereRivozFile(readPath, false, store, error);

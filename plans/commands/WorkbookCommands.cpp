@@ -268,7 +268,7 @@ int CTDoc::MPOpenWorkbookFile(MPStep& step)
     CString error;
     if (embedded && plan.EmbeddedFileExists(value)) {
         if (!plan.ExtractEmbeddedFile(value, record->path, error))
-            return FailStep(*this, step, error);
+            return FailStep(*this, step, BKWLang.Get(error));
     } else if (embedded) {
         record->path = CTempFile("VX", "xls", false).GetPathName();
         record->isNew = true;
@@ -452,7 +452,7 @@ int CTDoc::MPSaveOrCloseWorkbook(MPStep& step, bool save, bool close)
         record->workbook.reset();
         if (save && failure.IsEmpty() && record->embedded &&
             !step.GetWrapper()->EmbedFile(record->embeddedName, record->path, error))
-            failure = workbook_commands::WithReason("Unable to update embedded file with changes, %s", error);
+            failure = workbook_commands::WithReason("Unable to update embedded file with changes, %s", BKWLang.Get(error));
         if (record->embedded)
             std::remove(record->path);
         GetPlanWorkbooks().Remove(record->handle);

@@ -1,5 +1,6 @@
 #include "plans/editor/DListEditor.h"
 
+#include "controls/grid/GridCellControls.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -17,6 +18,7 @@
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -98,11 +100,18 @@ void DListEditor::SetContext(int elementType, const CString& caption, MPWrapper*
     m_step = step;
 }
 
+void DListEditor::DoDataExchange(CDataExchange* dx)
+{
+    GridDialog::DoDataExchange(dx);
+    DDX_Control(dx, int(IDC_LIST_PICK), m_pickButton);
+}
+
 BOOL DListEditor::OnInitDialog()
 {
     GridDialog::OnInitDialog();
     BKWLang.Translate(this);
     m_grid.SubclassDlgItem(IDC_LIST_GRID, this);
+    m_grid.EnableUndo(false);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
     m_grid.SetRowCount(0);
@@ -115,12 +124,13 @@ BOOL DListEditor::OnInitDialog()
     m_grid.SetColWidth(kIndexColumn, 40);
     m_grid.SetColWidth(kModeColumn, 85);
     m_grid.SetColWidth(kValueColumn, 180);
+    bool pick = false;
     if (const ElementKind* kind = KindOf(m_elementType)) {
         m_caption = BKWLang.Get(kind->caption);
-        m_pickShown = kind->chooser != Chooser::None;
+        pick = kind->chooser != Chooser::None;
     }
-    if (CWnd* pick = GetDlgItem(int(IDC_LIST_PICK)))
-        pick->ShowWindow(m_pickShown ? SW_SHOW : SW_HIDE);
+    if (m_pickButton.GetSafeHwnd())
+        m_pickButton.ShowWindow(pick ? SW_SHOW : SW_HIDE);
     SetWindowText(m_caption);
     const char* headers[] = {"index", "method", "value"};
     for (ROWCOL col = kIndexColumn; col <= kValueColumn; ++col)
@@ -166,13 +176,23 @@ void DListEditor::RefreshGrid()
     m_grid.RedrawCells();
 }
 
+// While the row is written, a plain edit cell's control reports no end of editing to the editor.
 void DListEditor::RefreshRow(int element)
 {
     const ROWCOL row = ROWCOL(element + 1);
-    if (MPArguement* shown = ElementOfRow(row)) {
-        m_grid.SetCellText(row, kValueColumn, shown->GetDisplayText());
-        m_grid.SetCellText(row, kModeColumn, shown->GetMode());
-    }
+    MPArguement* shown = ElementOfRow(row);
+    if (!shown)
+        return;
+    GridEditBox* edit = nullptr;
+    if (m_grid.GetStyleRowCol(row, kValueColumn).control.value_or(0) == CGridControl::kEditCell)
+        edit = dynamic_cast<GridEditBox*>(m_grid.GetRegisteredControl(CGridControl::kEditCell));
+    if (edit)
+        edit->SetNotifyFlag(0);
+    m_grid.SetCellText(row, kValueColumn, shown->GetDisplayText());
+    m_grid.SetCellText(row, kModeColumn, shown->GetMode());
+    if (edit)
+        edit->SetNotifyFlag(1);
+    m_grid.RedrawCells();
 }
 
 bool DListEditor::ApplyValueText(int element, const CString& text)
@@ -298,7 +318,7 @@ void DListEditor::OnPickFromJob()
 {
     CTDoc* doc = GetCurrentDoc();
     const ElementKind* kind = KindOf(m_elementType);
-    if (!doc || !m_pickShown || !kind)
+    if (!doc || !IsPickShown() || !kind)
         return;
     CollectionArray& database = doc->GetDatabase();
     MPArgReturnArgList& list = GetList();

@@ -3,6 +3,7 @@
 // its own mode and value. It edits a working copy, which the caller takes back only after OK.
 #include "controls/grid/CGridControl.h"
 #include "platform/grid/GridDialog.h"
+#include "platform/ui/CButton.h"
 #include "plans/arguments/MPRefListArguements.h"
 #include "res/resource.h"
 
@@ -21,9 +22,11 @@ public:
     void SetContext(int elementType, const CString& caption, MPWrapper* plan, MPStep* step);
     MPArgReturnArgList& GetList() { return m_list.Own(); }
     CGridControl& GetGrid() { return m_grid; }
-    bool IsPickShown() const { return m_pickShown; }
+    bool IsPickShown() const { return m_pickButton.GetSafeHwnd() && (m_pickButton.GetStyle() & WS_VISIBLE); }
 
     BOOL OnInitDialog() override;
+    // Binds the "F2 Select" button.
+    void DoDataExchange(CDataExchange* dx) override;
     void RefreshGrid();
     void RefreshRow(int element);
     // The element takes the text; false, after the message, when it refused it.
@@ -54,5 +57,5 @@ private:
     MPBaseList m_list;
     MPWrapper* m_plan = nullptr;
     MPStep* m_step = nullptr;
-    bool m_pickShown = false;
+    CButton m_pickButton;
 };

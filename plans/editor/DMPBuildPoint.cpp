@@ -226,10 +226,8 @@ void DMPBuildPoint::OnRecordAndExit()
     const int status = instrument->MeasureHereAndWait(collection, m_outputName.m_group, m_outputName.m_target);
     if (status == MPResult::kSuccessful) {
         KillTimer(kFlagsTimer);
-        // The deviation of the target just measured; the live point when it cannot be found.
-        Vector measured = instrument->GetLivePoint();
-        m_document.FindTarget(collection, m_outputName.m_group, m_outputName.m_target, &measured);
-        m_requiredMotion = build_point::Motion(m_document, nominal, measured, m_polar);
+        // The deviation of the instrument's current point from the nominal.
+        m_requiredMotion = build_point::Motion(m_document, nominal, instrument->GetLivePoint(), m_polar);
         m_hasReading = true;
         UpdateDisplay();
         m_result = build_point::WithinTolerance(m_requiredMotion, m_tolerance) ? MPResult::kSuccessful

@@ -53,6 +53,7 @@ BOOL DMPDetails::OnInitDialog()
     CGXPrintSupportDialog::OnInitDialog();
     PersistentWnd::RestoreWndRect("windows", kPlacement, this, 15);
     m_grid.SubclassDlgItem(IDC_MPD_GRID, this);
+    m_grid.EnableUndo(false);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
     m_grid.EnableSelection(false);

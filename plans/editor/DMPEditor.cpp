@@ -35,6 +35,7 @@
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinSystem.h"
+#include "platform/grid/CGXControl.h"
 #include "platform/ui/docking/CExtCmdManager.h"
 #include "res/resource.h"
 
@@ -114,8 +115,8 @@ constexpr LONG stepComment = 8000;
 } // namespace
 
 DMPEditor::DMPEditor(MPWrapper* plan)
-    : GridDialog(IDD_MP_EDITOR), m_plan(plan), m_stepList(std::make_unique<StepListFancyList>(*this)),
-      m_stepEditor(&m_grid)
+    : GridDialog(IDD_MP_EDITOR), m_plan(plan), m_stepEditor(&m_grid),
+      m_stepList(std::make_unique<StepListFancyList>(*this))
 {
     MapCommand(IDC_MPE_NEW, &DMPEditor::OnNewMP);
     MapCommand(IDC_MPE_SAVE, &DMPEditor::OnSave);
@@ -192,13 +193,19 @@ BOOL DMPEditor::OnInitDialog()
     EnableToolTips(TRUE);
     if (CWnd* run = GetDlgItem(int(IDC_MPE_RUN)))
         run->ShowWindow(m_plan->IsSubroutine() ? SW_HIDE : SW_SHOW);
-    // The editor's commands have a profile of their own, named after the plan.
+    // The editor's commands have a profile of their own, named after the plan; the menu bar shows its
+    // menu, without a gripper, in the editor's own paint manager.
     CExtCmdManager::Get().ProfileSetup(m_plan->GetFilePath(), m_hWnd);
     CExtCmdManager::Get().UpdateFromMenu(m_plan->GetFilePath(), IDR_MP_EDITOR_MENU);
-    if (!m_menu.LoadMenu(IDR_MP_EDITOR_MENU))
+    if (!m_menuBar.Create(nullptr, this, IDC_MPE_MENU_BAR, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS) ||
+        !m_menuBar.LoadMenuBar(IDR_MP_EDITOR_MENU))
         return FALSE;
-    BKWLang.TranslateMenu(&m_menu);
-    SetMenu(&m_menu);
+    m_menuBar.SetBarStyle(m_menuBar.GetBarStyle() & ~CBRS_GRIPPER);
+    m_menuBar.SetPaintManager(&m_menuBarPainter);
+    BKWLang.TranslateMenu(m_menuBar.GetMenu());
+    m_menuBar.UpdateMenuBar();
+    if (CWnd* details = GetDlgItem(int(IDC_MPE_DETAILED_VIEW)))
+        details->ShowWindow(SW_SHOW);
     MeasureLayout();
     // The splitter bar takes the place of the hidden static between the two halves and may move
     // 150 pixels either way.
@@ -209,6 +216,8 @@ BOOL DMPEditor::OnInitDialog()
     }
     FillStepList();
     SelectStep();
+    m_hotkeys.Init(this);
+    UpdateData(FALSE);
     return TRUE;
 }
 
@@ -256,6 +265,8 @@ void DMPEditor::OnSize(UINT type, int cx, int cy)
 
 LRESULT DMPEditor::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCACTIVATE && GXDiscardNcActivate())
+        return TRUE;
     if (message == WM_NOTIFY && lParam) {
         const auto* notice = reinterpret_cast<const SPC_NMHDR*>(lParam);
         if (notice->hdr.code == SPN_SIZED && m_splitter.GetSafeHwnd() && notice->hdr.hwndFrom == m_splitter.m_hWnd) {
@@ -276,17 +287,12 @@ void DMPEditor::MoveSplitterPanes(int delta)
 
 BOOL DMPEditor::PreTranslateMessage(MSG* msg)
 {
+    if (m_menuBar.TranslateMainFrameMessage(msg))
+        return TRUE;
     if (msg->message != WM_KEYDOWN)
         return CDialog::PreTranslateMessage(msg);
-    switch (msg->wParam) {
-    case VK_F2: OnSave(); return TRUE;
-    case VK_F3: OnAddStep(); return TRUE;
-    case VK_F5:
-        if (!m_plan->IsSubroutine())
-            OnRun();
+    if (m_hotkeys.ProcessMessage(msg))
         return TRUE;
-    default: break;
-    }
     CWnd* list = GetDlgItem(int(IDC_MPE_STEP_LIST));
     if (!list || msg->hwnd != list->m_hWnd)
         return CDialog::PreTranslateMessage(msg);
@@ -739,7 +745,7 @@ void DMPEditor::OnLoad()
             !m_plan->AcceptsPassword(AskForPasswordHash("This Measurement Plan is password-protected", override))) {
             m_plan->Clear();
             SetWindowText("MP: " + m_plan->GetFilePath());
-            AfxMessageBox("This Measurement Plan can not be edited without the correct password");
+            AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
         }
         m_modified = false;
     }

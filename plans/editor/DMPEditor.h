@@ -5,10 +5,13 @@
 #include "controls/common/CSplitterControl.h"
 #include "controls/grid/CGridControl.h"
 #include "platform/grid/GridDialog.h"
+#include "olmarek/ui/DialogHotkeyHelper.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
+#include "plans/editor/CustomPaintManagerHolder.h"
 #include "plans/editor/GridStepEditWrapper.h"
 #include "platform/ui/CFont.h"
-#include "platform/ui/CMenu.h"
+#include "platform/ui/docking/CExtMenuControlBar.h"
+#include "platform/ui/docking/CExtPaintManager.h"
 
 #include <memory>
 
@@ -35,8 +38,8 @@ public:
     // profile; the window then goes, and the plan with it.
     BOOL DestroyWindow() override;
 
-    // F2, F3 and F5 press Save, Add Step and Run; Up, Down and Delete in the step list move the
-    // selection and delete the step.
+    // The menu bar sees every message first; then F2, F3 and F5 press Save, Add Step and Run (the
+    // hotkey helper); Up, Down and Delete in the step list move the selection and delete the step.
     BOOL PreTranslateMessage(MSG* msg) override;
     // A right click in the step list: the step popup.
     void OnContextMenu(CWnd* wnd, CPoint point) override;
@@ -58,6 +61,7 @@ public:
     bool InsertCatalogStep(int index, int nodeIndex);
 
     MPWrapper& GetPlan() const { return *m_plan; }
+    CExtMenuControlBar& GetMenuBar() { return m_menuBar; }
     CSplitterControl& GetSplitter() { return m_splitter; }
     GridStepEditWrapper& GetStepEditor() { return m_stepEditor; }
     CGridControl& GetStepGrid() { return m_grid; }
@@ -111,7 +115,8 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     // A button's tip is its caption; other controls have none.
     virtual void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
-    // The splitter's SPN_SIZED: the panes either side follow the bar.
+    // The splitter's SPN_SIZED: the panes either side follow the bar. A non-client activation is
+    // swallowed while a drop-down list of the grid is open (GXDiscardNcActivate).
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -142,21 +147,25 @@ private:
     // Asks whether to save although a Define Subroutine step is out of place; true to save.
     bool ValidateBeforeSave() const;
     MPWrapper* m_plan;
-    CMenu m_menu;
-    CFont m_groupFont; // bold, for "Step List"
-    std::unique_ptr<StepListFancyList> m_stepList;
     CGridControl m_grid;
     GridStepEditWrapper m_stepEditor;
+    std::unique_ptr<StepListFancyList> m_stepList;
+    CSplitterControl m_splitter;
+    // The menu bar (control 4683, menu 843) drawn with the editor's own Office 2003 paint manager.
+    CCustomPaintManagerHolder<CExtMenuControlBar> m_menuBar;
+    CExtPaintManagerOffice2003 m_menuBarPainter;
+    CFont m_groupFont; // bold, for "Step List"
+    ModelessDialogTracker m_sdkViewerTracker;
+    DMPFunctionTree* m_functionTree = nullptr;
+    // F2, F3 and F5, as the button captions name them.
+    CDialogHotkeyHelper m_hotkeys;
     int m_selected = 0;
     int m_copied = -1;
     bool m_modified = false;
-    bool m_placed = false;
-    CSplitterControl m_splitter;
     bool m_initialised = false;
     int m_gridBottomGap = 0;
     int m_listBottomGap = 0;
     int m_groupBelowList = 0;
     int m_gridRightGap = 0;
-    DMPFunctionTree* m_functionTree = nullptr;
-    ModelessDialogTracker m_sdkViewerTracker;
+    bool m_placed = false;
 };

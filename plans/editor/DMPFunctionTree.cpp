@@ -111,16 +111,20 @@ BOOL DMPFunctionTree::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     ApplyBoldFont(*this, m_labelFont, {IDC_MPF_LIBRARY_LABEL});
+    // The whole catalogue, its nodes closed; a refill (a mode or pattern change) opens them all.
+    Fill(CString());
+    CWnd* field = GetDlgItem(int(IDC_MPF_PATTERN));
+    if (field)
+        field->EnableWindow(FALSE);
     MeasureLayout();
     if (CWnd* def = GetDlgItem(int(IDC_MPF_DEF)))
         def->ShowWindow(SW_HIDE);
     if (CWinApp* app = AfxGetApp())
         m_displayMode = int(app->GetProfileInt(kSettings, kDisplayModeEntry, 0)) == 1 ? 1 : 0;
     CheckRadioButton(IDC_MPF_ALL, IDC_MPF_SEARCH, m_displayMode == 1 ? IDC_MPF_SEARCH : IDC_MPF_ALL);
-    Refill();
-    if (m_displayMode == 1) {
-        if (CWnd* field = GetDlgItem(int(IDC_MPF_PATTERN)))
-            field->SetFocus();
+    if (m_displayMode == 1 && field) {
+        field->EnableWindow(TRUE);
+        field->SetFocus();
         return FALSE; // the focus stays in the pattern
     }
     return TRUE;

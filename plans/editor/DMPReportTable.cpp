@@ -30,7 +30,8 @@ const platform::DialogRegistration reportTableDialog([] {
         .Static(-1, "Columns:")
         .Static(int(IDC_REPORT_TABLE_COLUMNS), "2")
         .Spin(int(IDC_REPORT_TABLE_COLUMNS_SPIN), 0)
-        .Static(-1, "Right Click a cell to edit vales");
+        .Static(-1, "Right Click a cell to edit vales")
+        .Custom(int(IDC_REPORT_TABLE_GRID), "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 70, 413, 250));
 });
 
 constexpr COLORREF undefinedCell = RGB(240, 240, 240);
@@ -54,6 +55,7 @@ CString CellText(const MPTableEntry& entry)
 
 DMPReportTable::DMPReportTable(MPWrapper* plan, CWnd* parent) : GridDialog(IDD_MP_REPORT_TABLE, parent), m_plan(plan)
 {
+    m_acceptedTypes.Copy(ValueReferenceTypes());
     MapCommand(ID_REPORT_TABLE_ADD_TEXT, &DMPReportTable::OnAddText);
     MapCommand(ID_REPORT_TABLE_ADD_REFERENCE, &DMPReportTable::OnAddReference);
     MapCommand(ID_REPORT_TABLE_ADD_GRAPHICS, &DMPReportTable::OnAddGraphicsFile);
@@ -77,7 +79,8 @@ BOOL DMPReportTable::OnInitDialog()
 {
     GridDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 70, 413, 250), this, IDC_REPORT_TABLE_GRID);
+    m_grid.SubclassDlgItem(IDC_REPORT_TABLE_GRID, this);
+    m_grid.EnableUndo(false);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
     m_grid.SetRowCount(ROWCOL(m_rowCount));
@@ -194,7 +197,7 @@ void DMPReportTable::OnAddReference()
         browser.m_selectedStep = int(entry->m_referenceStep);
         browser.m_selectedArgument = int(entry->m_referenceArgument);
     }
-    browser.m_acceptedTypes.Copy(ValueReferenceTypes());
+    browser.m_acceptedTypes.Copy(m_acceptedTypes);
     DlgFontCode::PreModalWithFont(&browser, DRefBrowse::IDD);
     if (m_plan && browser.DoModal() == IDOK && browser.m_resultArgument >= 0) {
         entry->m_referenceFlag = 1;

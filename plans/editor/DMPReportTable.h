@@ -20,8 +20,6 @@ public:
     // Shows the table in the grid, with enough rows and columns for every defined cell.
     void RefreshGrid();
 
-    MPReportTableData m_table;
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -44,8 +42,15 @@ private:
     MPTableEntry* ClickedEntry();
 
     CGridControl m_grid;
+
+public:
+    MPReportTableData m_table;
+
+private:
     int m_columnCount = 2;
     int m_rowCount = 1;
+    // The value-reference types a cell may refer to.
+    CWordArray m_acceptedTypes;
     MPWrapper* m_plan;
     ROWCOL m_clickedRow = 0;
     ROWCOL m_clickedColumn = 0;

@@ -96,6 +96,7 @@ BOOL DMPStepDebugger::OnInitDialog()
     m_maxSteps = LoadMaxSteps();
 
     m_grid.SubclassDlgItem(IDC_MP_STEP_DEBUGGER_GRID, this);
+    m_grid.EnableUndo(false);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
     m_grid.EnableSelection(false);

@@ -49,10 +49,11 @@ void DMPTransDlg::DoDataExchange(CDataExchange* dx)
     DDX_TextDouble(dx, int(IDC_MP_ROT_Z), m_rz);
 }
 
+// The working transform takes the fields as read; the framework's OK reads them again and closes only
+// when every field holds a number.
 void DMPTransDlg::OnOK()
 {
-    if (!UpdateData(TRUE))
-        return;
+    UpdateData(TRUE);
     m_transform.SetTranslation(m_x, m_y, m_z);
     m_transform.SetRotation(m_rx, m_ry, m_rz);
     CDialog::OnOK();

@@ -37,11 +37,15 @@ BOOL DMPUserDecisionPullDown::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    m_question.Empty();
+    for (INT_PTR i = 0; m_questionLines && i < m_questionLines->GetSize(); ++i)
+        m_question += (*m_questionLines)[i] + "\n";
+    const unsigned long count = m_decisions ? m_decisions->m_items.GetSize() : 0;
     if (auto* answers = static_cast<CComboBox*>(GetDlgItem(int(IDC_DECISION_PULLDOWN_ANSWERS)))) {
-        for (unsigned long i = 0; i < m_answers.m_items.GetSize(); ++i)
-            answers->AddString(EntryText(m_answers.m_items[i].m_element));
+        for (unsigned long i = 0; i < count; ++i)
+            answers->AddString(EntryText(m_decisions->m_items[i].m_element));
     }
-    m_chosen = m_answers.m_items.GetSize() > 0 ? 0 : -1;
+    m_chosen = count > 0 ? 0 : -1;
     if (m_fontGiven && m_font.CreateFontIndirect(&m_logFont)) {
         if (CWnd* question = GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION))
             question->SetFont(&m_font, TRUE);
@@ -88,13 +92,14 @@ void DMPUserDecisionPullDown::DoDataExchange(CDataExchange* dx)
     if (!dx->m_bSaveAndValidate)
         return;
     const auto chosen = static_cast<unsigned long>(m_chosen);
-    if (m_chosen >= 0 && m_answers.m_items.IsValidIndex(chosen))
-        m_jumpStep = int(m_answers.m_items[chosen].m_jumpStep);
+    if (m_chosen >= 0 && m_decisions && m_decisions->m_items.IsValidIndex(chosen))
+        m_jumpStep = int(m_decisions->m_items[chosen].m_jumpStep);
 }
 
 void DMPUserDecisionPullDown::OnOK()
 {
-    if (!UpdateData(TRUE) || m_chosen < 0 || !m_answers.m_items.IsValidIndex(static_cast<unsigned long>(m_chosen)))
+    if (!UpdateData(TRUE) || m_chosen < 0 || !m_decisions ||
+        !m_decisions->m_items.IsValidIndex(static_cast<unsigned long>(m_chosen)))
         return;
     EndDialog(IDOK);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // "Ask User": a running plan's question with its possible answers in a drop-down, in list order.
-// The caller sets the question, the answers and, when it has one, the font of the question with its
-// text colour; after DoModal returned IDOK the result is the chosen answer's jump step. The first
+// The caller sets the question's lines and the answers (both its own, which must outlive DoModal) and,
+// when it has one, the font of the question with its text colour; after DoModal returned IDOK the
+// result is the chosen answer's jump step. The first
 // answer is chosen when the window opens; only a chosen entry counts, never text typed into the
 // drop-down, and OK does nothing while none is chosen. Escape and the close box give IDCANCEL.
 #include "plans/values/MPListElement.h"
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/LogFont.h"
@@ -22,8 +24,9 @@ public:
     DMPUserDecisionPullDown(const MPWrapper* plan, const COLORREF* color = nullptr, const LOGFONT* font = nullptr,
                             CWnd* parent = nullptr);
 
-    CString m_question;
-    MPDecisionList m_answers;
+    // Not owned: the caller's.
+    const CStringArray* m_questionLines = nullptr;
+    const MPDecisionList* m_decisions = nullptr;
     int m_jumpStep = 0;
 
 protected:
@@ -39,6 +42,8 @@ private:
     void FitToText();
 
     const MPWrapper* m_plan;
+    // The question as shown: each line followed by a line break.
+    CString m_question;
     bool m_fontGiven = false;
     bool m_colorGiven = false;
     LOGFONT m_logFont{};

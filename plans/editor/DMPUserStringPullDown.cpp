@@ -20,11 +20,15 @@ BOOL DMPUserStringPullDown::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    m_question.Empty();
+    for (INT_PTR i = 0; m_questionLines && i < m_questionLines->GetSize(); ++i)
+        m_question += (*m_questionLines)[i] + "\n";
+    const INT_PTR count = m_answers ? m_answers->GetSize() : 0;
     if (auto* answers = static_cast<CComboBox*>(GetDlgItem(int(IDC_STRING_PULLDOWN_ANSWERS)))) {
-        for (INT_PTR i = 0; i < m_answers.GetSize(); ++i)
-            answers->AddString(m_answers[i]);
+        for (INT_PTR i = 0; i < count; ++i)
+            answers->AddString((*m_answers)[i]);
     }
-    m_chosen = m_answers.GetSize() > 0 ? 0 : -1;
+    m_chosen = count > 0 ? 0 : -1;
     UpdateData(FALSE);
     return TRUE;
 }
@@ -34,13 +38,14 @@ void DMPUserStringPullDown::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_STRING_PULLDOWN_QUESTION, m_question);
     DDX_CBIndex(dx, IDC_STRING_PULLDOWN_ANSWERS, m_chosen);
+    const INT_PTR count = m_answers ? m_answers->GetSize() : 0;
     if (dx->m_bSaveAndValidate)
-        m_answer = m_chosen >= 0 && m_chosen < m_answers.GetSize() ? m_answers[m_chosen] : CString();
+        m_answer = m_chosen >= 0 && m_chosen < count ? (*m_answers)[m_chosen] : CString();
 }
 
 void DMPUserStringPullDown::OnOK()
 {
-    if (!UpdateData(TRUE) || m_chosen < 0 || m_chosen >= m_answers.GetSize())
+    if (!UpdateData(TRUE) || m_chosen < 0 || !m_answers || m_chosen >= m_answers->GetSize())
         return;
     EndDialog(IDOK);
 }

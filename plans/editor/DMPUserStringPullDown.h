@@ -1,6 +1,7 @@
 #pragma once
 // "String Select": a running plan's question with its possible answers in a drop-down, the first
-// chosen when the window opens. After DoModal returned IDOK m_answer is the chosen text; OK does
+// chosen when the window opens. The caller sets the question's lines and the answers (both its own,
+// which must outlive DoModal). After DoModal returned IDOK m_answer is the chosen text; OK does
 // nothing while no answer is chosen (an empty list).
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
@@ -13,8 +14,9 @@ public:
 
     explicit DMPUserStringPullDown(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
 
-    CString m_question;
-    CStringArray m_answers;
+    // Not owned: the caller's.
+    const CStringArray* m_questionLines = nullptr;
+    const CStringArray* m_answers = nullptr;
     CString m_answer;
 
 protected:
@@ -23,5 +25,7 @@ protected:
     void OnOK() override;
 
 private:
+    // The question as shown: each line followed by a line break.
+    CString m_question;
     int m_chosen = 0;
 };

@@ -122,11 +122,18 @@ void DMPWatcherSearch::ExpandAll(bool expand)
     }
 }
 
+// The tree is drawn again only once every item is expanded.
 void DMPWatcherSearch::OnFilterChanged()
 {
     UpdateData(TRUE);
-    FillTree();
+    CTreeCtrl* tree = Tree();
+    if (!tree)
+        return;
+    m_catalogue->ClearCommandTreeHandles();
+    tree->SetRedraw(FALSE);
+    m_catalogue->FillCatalogTree(*tree, m_treeFilter);
     ExpandAll(true);
+    tree->SetRedraw(TRUE);
 }
 
 void DMPWatcherSearch::OnTypeCheck()

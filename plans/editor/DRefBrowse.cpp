@@ -1,5 +1,7 @@
 #include "plans/editor/DRefBrowse.h"
 
+#include "controls/grid/CGridControlArchiver.h"
+
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "plans/MPStep.h"
@@ -29,12 +31,16 @@ constexpr COLORREF refOrange = RGB(255, 128, 0);
 constexpr COLORREF refBlue = RGB(0, 0, 255);
 constexpr COLORREF refYellow = RGB(255, 255, 100);
 
-constexpr const char* refBrowseLayoutFile = "MPGridRefBrowser.cfg";
 constexpr int refRowHeight = 30;
 
 } // namespace
 
-DRefBrowse::DRefBrowse(MPWrapper* plan) : GridDialog(IDD_REF_BROWSE), m_plan(plan) {}
+DRefBrowse::DRefBrowse(MPWrapper* plan)
+    : GridDialog(IDD_REF_BROWSE), m_plan(plan), m_layout(std::make_unique<CGridControlArchiver>())
+{
+}
+
+DRefBrowse::~DRefBrowse() = default;
 
 void DRefBrowse::SetEditedArgument(int step, int argument)
 {
@@ -57,12 +63,13 @@ BOOL DRefBrowse::OnInitDialog()
     for (int i = 0; i < m_plan->GetStepCount(); ++i)
         m_widestStep = std::max(m_widestStep, m_plan->GetStepAt(i)->GetArgumentCount());
     m_grid.SubclassDlgItem(IDC_REF_BROWSE_GRID, this);
+    m_grid.EnableUndo(false);
     m_grid.m_toolTips = true;
     m_grid.m_pOwner = this;
     m_grid.SetRowCount(1);
     m_grid.SetColCount(ROWCOL(m_widestStep + 1));
     // A stored layout may hold fewer columns than this plan needs.
-    m_layoutLoaded = LoadGridLayout(m_grid, refBrowseLayoutFile);
+    m_layoutLoaded = LoadGridLayout(m_grid, m_layoutFile, *m_layout);
     m_grid.SetColCount(ROWCOL(m_widestStep + 1));
     if (!m_layoutLoaded) {
         const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
@@ -215,7 +222,7 @@ void DRefBrowse::OnShowWindow(BOOL show, UINT status)
 
 void DRefBrowse::OnDestroy()
 {
-    SaveGridLayout(m_grid, refBrowseLayoutFile);
+    SaveGridLayout(m_grid, m_layoutFile, *m_layout);
     PersistentWnd::SaveWndRect("windows", "DRefBrowse", this, 15);
     GridDialog::OnDestroy();
 }

@@ -7,6 +7,9 @@
 #include "platform/core/Arrays.h"
 #include "res/resource.h"
 
+#include <memory>
+
+class CGridControlArchiver;
 class MPWrapper;
 
 class DRefBrowse : public GridDialog
@@ -17,6 +20,7 @@ public:
     static constexpr WORD kStepResultType = 185;
 
     explicit DRefBrowse(MPWrapper* plan);
+    ~DRefBrowse() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -33,6 +37,13 @@ public:
     void OnGridLButtonUp(int, UINT) override;
     bool CanGridDblClk() override;
 
+private:
+    // The fields, in this order.
+    MPWrapper* m_plan;
+    CGridControl m_grid;
+    int m_widestStep = 0;
+
+public:
     int m_resultStep = 0;
     int m_resultArgument = 0; // -1: the step's result
     CWordArray m_acceptedTypes;
@@ -52,13 +63,13 @@ private:
     // Whether the author may pick that cell (the checks of a click).
     bool IsSelectable(int step, int argument) const;
 
-    MPWrapper* m_plan;
-    CGridControl m_grid;
-    int m_widestStep = 0;
+    int m_gridTop = 0;
     int m_editedStep = -1;
     int m_editedArgument = -1;
+    // The grid's layout file in the persistence folder, and the layout read from it or written to it.
+    CString m_layoutFile = "MPGridRefBrowser.cfg";
+    std::unique_ptr<CGridControlArchiver> m_layout;
     bool m_placed = false;
     // A stored layout keeps its row heights; without one rows get the default height.
     bool m_layoutLoaded = false;
-    int m_gridTop = 0;
 };

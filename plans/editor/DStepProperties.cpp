@@ -57,6 +57,7 @@ using namespace step_properties;
 DStepProperties::DStepProperties(MPStep& step, CWnd* parent)
     : GridDialog(IDD, parent), m_title(step.m_title), m_comment(step.m_comment), m_step(step), m_arguments(nullptr)
 {
+    m_arguments.UseStepPropertiesRules();
     MapCommand(IDC_STEP_REFRESH_ARGUMENTS, &DStepProperties::OnRefreshArguments);
     MapCommand(IDC_STEP_ADD_ARGUMENT, &DStepProperties::OnAdd);
     MapCommand(IDC_STEP_REMOVE_ARGUMENT, &DStepProperties::OnRemove);

@@ -44,8 +44,8 @@ bool ChooseDefinition(CString& type, CString& label)
 }
 
 // The sub-plan a "Run Subroutine" step names: an embedded plan's "collection::plan" or a plan file
-// path, made absolute; false when argument 0 cannot be read or is blank.
-bool SubroutineName(MPStep& step, CString& name, bool& embedded)
+// path, made absolute; false when argument 0 cannot be read, or is blank unless blank is taken.
+bool SubroutineName(MPStep& step, CString& name, bool& embedded, bool blankTaken)
 {
     auto* text = step.GetArgumentAs<MPArgReturnString>(0, 103, true);
     if (!text)
@@ -54,7 +54,7 @@ bool SubroutineName(MPStep& step, CString& name, bool& embedded)
     embedded = step.GetArgumentAt(0)->GetMode() == "Embedded MP";
     if (!embedded && step.GetWrapper())
         step.GetWrapper()->ResolveRelativePath(name);
-    return !StringHelper::IsBlank(name);
+    return blankTaken || !StringHelper::IsBlank(name);
 }
 
 // The sub-plan, loaded; null after telling the author why not.
@@ -160,7 +160,7 @@ bool GridStepArgProcessor::RemoveArgument(MPStep* step)
         AfxMessageBox(BKWLang.Get("Protected argument cannot be removed"));
         return false;
     }
-    if (!ConfirmReferenceLoss(BKWLang.Get("Continue with delete anyway?"), index, step))
+    if (!m_stepProperties && !ConfirmReferenceLoss(BKWLang.Get("Continue with delete anyway?"), index, step))
         return false;
     const ROWCOL column = m_editor.GetCurrentArgumentColumn();
     step->m_arguments.DeleteAt(static_cast<unsigned long>(index));
@@ -193,7 +193,8 @@ bool GridStepArgProcessor::EditArgumentDefinition(MPStep* step)
     if (replacement->GetRuntimeClass() == old->GetRuntimeClass()) {
         old->SetLabel(label);
     } else {
-        if (!ConfirmReferenceLoss(BKWLang.Get("Argument type will change.  Previous references may be incompatible "
+        if (!m_stepProperties &&
+            !ConfirmReferenceLoss(BKWLang.Get("Argument type will change.  Previous references may be incompatible "
                                               "with new type.  Continue anyway?"),
                                   index, step))
             return false;
@@ -232,7 +233,7 @@ bool GridStepArgProcessor::RefreshSubroutineArguments(MPStep* step, bool keepVal
         return false;
     CString name;
     bool embedded = false;
-    if (!SubroutineName(*step, name, embedded))
+    if (!SubroutineName(*step, name, embedded, m_stepProperties))
         return false;
     // The derived arguments come off first: a sub-plan that cannot be used leaves the path and the
     // share flag only.

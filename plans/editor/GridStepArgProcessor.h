@@ -14,6 +14,11 @@ class GridStepArgProcessor : public CObject
 public:
     explicit GridStepArgProcessor(GridStepEditWrapper& editor) : m_editor(editor) {}
 
+    // The rules of the step properties dialog: Remove and Edit do not ask about the references they
+    // lose, and a subroutine rebuild of a blank path takes the derived arguments off and says the file
+    // does not open.
+    void UseStepPropertiesRules() { m_stepProperties = true; }
+
     // Add, Remove and Edit of the steps whose arguments the author defines.
     bool AddArgument(MPStep* step);
     bool RemoveArgument(MPStep* step);
@@ -35,8 +40,9 @@ public:
 
     // A "Load VereRivoz File" step's values from its file: every argument after the path goes, then one
     // argument per value of the file, of the value's kind and labelled with its name. False when the
-    // file cannot be read (after telling why) or the step is of another command.
-    static bool LoadVereRivozArguments(MPStep* step);
+    // file cannot be read (after telling why) or the step is of another command. With
+    // reportEmbeddedFailure an embedded file that cannot be written out also fails the step.
+    static bool LoadVereRivozArguments(MPStep* step, bool reportEmbeddedFailure = false);
 
     // How many leading arguments of the command the author can neither remove nor redefine; -1 for
     // a command whose arguments are not the author's.
@@ -44,6 +50,9 @@ public:
     // A new argument of one of the seven translated type names of the type chooser; null for another text.
     static MPArguement* MakeArgumentOfType(const CString& translatedType);
 
+    bool UsesStepPropertiesRules() const { return m_stepProperties; }
+
 private:
     GridStepEditWrapper& m_editor;
+    bool m_stepProperties = false;
 };

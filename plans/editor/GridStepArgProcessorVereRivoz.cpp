@@ -50,7 +50,7 @@ MPArguement* ArgumentFor(const VereRivoz::Data& data)
 
 } // namespace
 
-bool GridStepArgProcessor::LoadVereRivozArguments(MPStep* step)
+bool GridStepArgProcessor::LoadVereRivozArguments(MPStep* step, bool reportEmbeddedFailure)
 {
     if (!step || step->m_commandId != loadVereRivozCommand)
         return false;
@@ -70,8 +70,11 @@ bool GridStepArgProcessor::LoadVereRivozArguments(MPStep* step)
     CString error;
     if (!document->ReadVereRivozFile(path, embedded, store, error)) {
         // A file that was found but cannot be read gives no value arguments, without a message.
-        if (error != BKWLang.Get("Problem reading datashare file."))
+        if (error != BKWLang.Get("Problem reading datashare file.")) {
             AfxMessageBox(error);
+            if (embedded && reportEmbeddedFailure)
+                step->ReportFailure();
+        }
         return false;
     }
     for (const VereRivoz::Value& value : store.GetValues()) {

@@ -125,6 +125,11 @@ void GridStepEditWrapper::RefreshArguments()
     }
 }
 
+void GridStepEditWrapper::UseStepPropertiesRules()
+{
+    m_processor->UseStepPropertiesRules();
+}
+
 bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
 {
     if (!m_step)
@@ -134,7 +139,7 @@ bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
     else if (m_step->m_commandId == SubroutineCommand::ReturnNow)
         m_processor->RefreshReturnArguments(m_step);
     else if (m_step->m_commandId == loadVereRivoz)
-        GridStepArgProcessor::LoadVereRivozArguments(m_step);
+        GridStepArgProcessor::LoadVereRivozArguments(m_step, m_processor->UsesStepPropertiesRules());
     RefreshArguments();
     return true;
 }

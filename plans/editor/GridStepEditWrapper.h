@@ -72,6 +72,8 @@ public:
     // Rebuilds the arguments that follow other data (a sub-plan's inputs and returns, the last
     // step's returns), then the rows; false without a step.
     bool RefreshSpecialArguments(bool keepValues);
+    // The argument changes follow the step properties dialog's rules (GridStepArgProcessor).
+    void UseStepPropertiesRules();
 
     MPStep* GetStep() const { return m_step; }
     const std::vector<ArgumentRow>& GetRows() const { return m_rows; }

@@ -244,7 +244,7 @@ TEST_F(BuildTargetCommands, ThePromptOfAnInstrumentThatGoesEndsAsCancelled)
 
 TEST_F(BuildTargetCommands, ReadoutsShowTheMotionAlongTheWorkingAxesAndTheRecordedDeviationDecides)
 {
-    // Recorded 0.2 off the nominal along world X, which is working -Y.
+    // Measured 0.2 off the nominal along world X, which is working -Y.
     const Vector measured = kLinearNominal + Vector(0.2, 0, 0);
     MPWrapper& plan = NewCurrentPlan();
     StartWith(plan, {{"B1", measured}, {"B2", measured}});
@@ -291,7 +291,9 @@ TEST_F(BuildTargetCommands, ReadoutsShowTheMotionAlongTheWorkingAxesAndTheRecord
         EXPECT_EQ(Shown(*large, IDC_LARGE_BUILD_Y).text, "0.0000");
 
         ASSERT_TRUE(platform::UserActions::Click(prompt, IDC_BUILD_RECORD));
-        // The deviation replaces the motion, with the opposite sense: measured minus nominal.
+        // The deviation replaces the motion, with the opposite sense: the instrument's current point
+        // (where the record measured the target) minus the nominal.
+        EXPECT_LT(tracker->GetLivePoint().Distance(measured), 1e-5);
         EXPECT_LT(prompt.GetRequiredMotion().Distance(Vector(0, -0.2, 0)), 1e-5);
     });
     ui.AnswerModal<DMPBuildPoint>(

@@ -197,6 +197,26 @@ TEST_F(CloudFilterCommands, PlaneFilterMakesACloudWithTheNextNumber)
     }
 }
 
+// The output name is written back as the plan gave it, with the name made: a blank collection stays
+// blank (the active collection), so that a step run again after another collection became active fills
+// that one.
+TEST_F(CloudFilterCommands, ABlankOutputCollectionIsWrittenBackBlank)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    const std::vector<const char*> scan = {"Part::Scan"};
+    FilterStep(plan, 2830, scan, {{1, "Part::Flat"}, {2, "::G"}, {3, "0.25"}, {4, "Both"}, {5, "Points"}});
+    FilterStep(plan, 2846, scan, {{1, "Part::Ends::A"}, {2, "Part::Ends::B"}, {3, "::Seg"}, {4, "0"}, {5, "1"}});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    EXPECT_EQ(Status(plan, 1), kSuccess);
+    for (auto [step, argument, made] : {std::tuple{0, 2, "G*"}, std::tuple{1, 3, "Seg"}}) {
+        const MPObjectName& written = OwnValue<MPArgReturnCollectionObjectName>(plan, step, argument).m_value;
+        EXPECT_EQ(written.m_collection, CString("")) << step;
+        EXPECT_EQ(written.m_object, CString(made)) << step;
+        EXPECT_NE(Find(made, RUNTIME_CLASS(Container)), nullptr) << "made in the active collection: " << made;
+    }
+}
+
 TEST_F(CloudFilterCommands, GroupFilterTakesPointsNearEachFilterPoint)
 {
     MPWrapper& plan = NewCurrentPlan();

@@ -20,6 +20,7 @@
 #include "olmarek/packets/VXIPOnMeasDone.h"
 #include "olmarek/ui/DWarnOnce.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,22 @@ TEST_F(CribSheets, AMissingCollectionInstrumentOrSheetFailsTheStepWithoutAText)
     ASSERT_TRUE(RunPlan(plan));
     for (int step = 0; step < 3; ++step)
         EXPECT_EQ(Status(plan, step), kFailure) << step;
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
+// A headless run has no operator to work the sheet's window, which would keep the step waiting for
+// good: the step fails at once, and the run goes on.
+TEST_F(CribSheets, AHeadlessRunFailsTheStepRatherThanWaitForTheSheet)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 6100, {"", "holes", "0"});
+    std::ostringstream console;
+    platform::ConsoleUiHost host(&console);
+    platform::UiHost* scripted = platform::UiHost::Install(&host);
+    const bool ran = RunPlan(plan);
+    platform::UiHost::Install(scripted);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Status(plan, 0), kFailure);
     EXPECT_EQ(Dialog(), nullptr);
 }
 

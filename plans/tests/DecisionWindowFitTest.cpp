@@ -149,7 +149,9 @@ Layout ShowPullDown(const COLORREF* color, const LOGFONT* font, const CString& q
 {
     platform::testing::ScriptedUi ui;
     DMPUserDecisionPullDown dialog(nullptr, color, font);
-    dialog.m_question = question;
+    CStringArray lines;
+    lines.Add(question);
+    dialog.m_questionLines = &lines;
     Layout layout;
     ui.AnswerModal<DMPUserDecisionPullDown>([&](DMPUserDecisionPullDown& shown) {
         layout.client = ClientOf(shown);

@@ -7,6 +7,7 @@
 #include "document/files/EmbeddedFile.h"
 #include "platform/doc/CSingleDocTemplate.h"
 #include "platform/paths/AppFolders.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DWarnOnce.h"
 #include "res/resource.h"
 #include "platform/ui/UserActions.h"
@@ -19,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <string>
 #include <thread>
@@ -162,6 +164,33 @@ TEST_F(FileCommands, SaveReportsWhetherTheJobWasWritten)
     EXPECT_EQ(Status(again, 0), 2);
     EXPECT_TRUE(fs::is_regular_file(folder / "job.dov"));
     EXPECT_FALSE(document.IsModified());
+
+    // A save that cannot write the job (its path is a folder) fails the step; the job stays changed.
+    fs::create_directory(folder / "taken.dov");
+    document.SetPathName((folder / "taken.dov").c_str(), FALSE);
+    document.SetModifiedFlag(TRUE);
+    MPWrapper& refused = NewCurrentPlan();
+    AddCommandStep(refused, 2003);
+    ui.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(RunPlan(refused));
+    EXPECT_EQ(Status(refused, 0), 3);
+    EXPECT_TRUE(fs::is_directory(folder / "taken.dov"));
+    EXPECT_TRUE(document.IsModified());
+}
+
+// The reason an embedded file gives is translated once, by the step that reports it.
+TEST_F(FileCommands, AnEmbeddedFilesReasonIsTranslatedOnce)
+{
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Embedded file not found.\tDatei fehlt.\nDatei fehlt.\tTwice translated\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    MPWrapper& plan = NewCurrentPlan();
+    FileStep(plan, 2002, {"::absent.dov"});
+    const bool ran = RunPlan(plan);
+    BKWLang.Unload();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Status(plan, 0), 3);
+    EXPECT_EQ(Log(150), std::vector<std::string>{"Datei fehlt."});
 }
 
 TEST_F(FileCommands, FilesAreCopiedRenamedAndDeletedBetweenDiskAndJob)

@@ -186,6 +186,14 @@ TEST_F(FileImportCommands, EmbeddedFilesGoInAndComeOut)
                                                   "Collection Not Found", "Embedded File not found.",
                                                   "Error while attempting to write embedded file to disk."}));
 
+    // A replacement that cannot be read (a folder of that name) fails and leaves the embedded file.
+    std::filesystem::create_directories(std::filesystem::path(folder / "sub") / "a.txt");
+    MPWrapper& unreadable = NewCurrentPlan();
+    Step(unreadable, 2109, {(std::filesystem::path(folder / "sub") / "a.txt").string(), "TRUE"});
+    ASSERT_TRUE(RunPlan(unreadable));
+    EXPECT_EQ(Status(unreadable, 0), kFailure);
+    EXPECT_EQ(EmbeddedText("a.txt"), "first\n");
+
     // Replacing leaves one file of the name, holding the new content.
     ScratchFolder::Write(folder / "a.txt", "second\n");
     MPWrapper& again = NewCurrentPlan();

@@ -74,8 +74,7 @@ TEST_F(FunctionTree, RightAndDoubleClicksOnCommandsInsertCategoriesOnlyExpand)
     CTreeCtrl& tree = Tree(window);
     HTREEITEM integer = nullptr, text = nullptr;
     ASSERT_TRUE(FindCommands(tree, integer, text));
-    EXPECT_TRUE(tree.GetItemState(tree.GetParentItem(integer), TVIS_EXPANDED) & TVIS_EXPANDED)
-        << "the whole catalogue, expanded";
+    UserActions::Click(window, int(IDC_MPF_EXPAND)); // the operator opens the catalogue
 
     tree.DoubleClickByOperator(integer); // no step selected: appended
     ui.AnswerMenu(ID_MPF_INSERT_BEFORE);
@@ -167,8 +166,9 @@ TEST_F(FunctionTree, ResizingStretchesTheTreeKeepsTheButtonsAtTheEdgesAndStopsAt
     EXPECT_EQ(PlaceOf(window, IDC_MPF_ADD).bottom - PlaceOf(window, IDC_MPF_TREE).bottom, add.bottom - tree.bottom);
 }
 
-// The tree is the class library's tree control, opened wholly when filled; "-" closes every node.
-TEST_F(FunctionTree, TheTreeIsTheLibrarysTreeOpenedWhole)
+// The tree is the class library's tree control. It opens with its nodes closed; "+" opens every node,
+// "-" closes them again, and a refill ("All" chosen again) shows the whole catalogue opened.
+TEST_F(FunctionTree, TheTreeIsTheLibrarysTreeClosedWhenItOpens)
 {
     DMPFunctionTree& window = OpenTree();
     auto* tree = dynamic_cast<FancyTree*>(window.GetDlgItem(int(IDC_MPF_TREE)));
@@ -177,9 +177,15 @@ TEST_F(FunctionTree, TheTreeIsTheLibrarysTreeOpenedWhole)
     ASSERT_TRUE(FindCommands(*tree, integer, text));
     const HTREEITEM category = tree->GetParentItem(integer);
     ASSERT_NE(category, nullptr);
-    EXPECT_TRUE(tree->GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
+    auto expanded = [&] { return (tree->GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
+    EXPECT_FALSE(expanded());
+    window.SendMessage(WM_COMMAND, IDC_MPF_EXPAND);
+    EXPECT_TRUE(expanded());
     window.SendMessage(WM_COMMAND, IDC_MPF_COLLAPSE);
-    EXPECT_FALSE(tree->GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_FALSE(expanded());
+    UserActions::Click(window, int(IDC_MPF_ALL));
+    ASSERT_TRUE(FindCommands(*tree, integer, text));
+    EXPECT_TRUE((tree->GetItemState(tree->GetParentItem(integer), TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
 }
 
 TEST_F(FunctionTree, TheLibraryLabelIsBold)

@@ -10,6 +10,7 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 using platform::UserActions;
@@ -161,6 +163,35 @@ TEST_F(InstrumentNetworkCommands, StepsWithoutInstrumentsOrWithAMissingNominalGr
     EXPECT_EQ(Log(150), (std::vector<std::string>{"No Instruments Found", "No Instruments Found",
                                                   "Unable to locate Nominal Group Absent"}));
     EXPECT_NE(Group("Out"), nullptr);
+}
+
+// A plan that counts the results its steps report.
+class CountingPlan : public MPWrapper
+{
+public:
+    int ProcessStepResult(const MPResult& result) override
+    {
+        ++reported[result.GetStepIndex()];
+        return MPWrapper::ProcessStepResult(result);
+    }
+    std::map<int, int> reported;
+};
+
+// An output name argument that cannot be read fails the step once: the read has reported it.
+TEST_F(InstrumentNetworkCommands, AnOutputNameThatCannotBeReadFailsTheStepOnce)
+{
+    AddTracker(Transform());
+    auto* plan = new CountingPlan;
+    app.SetCurrentMP(plan);
+    MPStep& step = NetworkStep(*plan, {"::0"}, "", "::Out", "No");
+    auto* wrong = new MPIntArguement;
+    wrong->SetWrapper(plan);
+    wrong->SetStep(&step);
+    delete step.GetArgumentAt(2);
+    step.m_arguments.SetAt(2ul, wrong);
+    ASSERT_TRUE(RunPlan(*plan));
+    EXPECT_EQ(Status(*plan, 0), 3);
+    EXPECT_EQ(plan->reported[0], 1);
 }
 
 TEST_F(InstrumentNetworkCommands, TheDialogChoiceDecidesWhetherTheOperatorReviewsTheNetwork)

@@ -117,6 +117,55 @@ TEST_F(InstrumentPlacementCommands, SetPlacesTheInstrumentInTheFrameAndGetReadsI
     EXPECT_EQ(Log(150), (std::vector<std::string>{notFound, "Unable to locate Inst"}));
 }
 
+// A plan whose first step's run lets the loop remove the instrument while the move is shown.
+class RemovingPlan : public MPWrapper
+{
+public:
+    explicit RemovingPlan(CTDoc& document) : m_document(document) {}
+    int ExecuteStep(MPStep* step) override
+    {
+        if (step->m_stepIndex == 0)
+            platform::EventLoop::Get().PostTask([this] {
+                CollectionArray& database = m_document.GetDatabase();
+                database.RemoveInstrument(InstrumentRef(database.GetActiveCollectionRef(), InstrumentIndex(0)));
+            });
+        return MPWrapper::ExecuteStep(step);
+    }
+
+private:
+    CTDoc& m_document;
+};
+
+// The instrument goes while its move is shown (the loop runs between the positions): the step fails
+// rather than move what is gone; its placement (2730) and its axes (2731) alike.
+TEST_F(InstrumentPlacementCommands, AnInstrumentRemovedDuringItsMoveFailsTheStep)
+{
+    app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n2\n18\nTotal Station\n2 3 0.5 4\n0\nEND\n");
+    AddFrame("F", frameF);
+    for (const int command : {2730, 2731}) {
+        AddInstrumentOptions options;
+        options.m_typeCode = 18;
+        ASSERT_NE(AddedInstrument(document, options, nullptr, nullptr, false), nullptr);
+        auto* plan = new RemovingPlan(document);
+        app.SetCurrentMP(plan);
+        MPStep& move = AddCommandStep(*plan, command);
+        if (command == 2730) {
+            SetText(move, 0, "::0");
+            Argument<MPArgReturnTransform>(move, 1).m_value = destination;
+            SetText(move, 2, Qualified("F"));
+            SetText(move, 3, "10");
+        } else {
+            SetText(move, 0, "0");
+            Argument<MPArgReturnDoubleList>(move, 1).m_value.Add(30);
+            SetText(move, 2, "10");
+        }
+        ASSERT_TRUE(RunPlan(*plan));
+        EXPECT_EQ(Status(*plan, 0), 3) << command;
+        EXPECT_EQ(Active().GetInstruments().GetSize(), 0u) << command;
+        plan->Finish();
+    }
+}
+
 TEST_F(InstrumentPlacementCommands, AxesGoToTheListedValuesAndTheOthersKeepTheirs)
 {
     app.GetInstrumentList().LoadFromText("10\n39\nStand\n0\n2\n18\nTotal Station\n2 3 0.5 4\n0\nEND\n");

@@ -64,6 +64,7 @@ TEST_F(ListEditor, EntriesAreAddedTypedMovedAndDeletedAndOkTakesThemBack)
         EXPECT_TRUE(editor.IsPickShown());
         CGridControl& grid = editor.GetGrid();
         EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
+        ExpectNoUndo(grid, 0);
         // The template's grid control: columns 0 to 2 hidden, then index, method and value.
         EXPECT_EQ(editor.GetDlgItem(int(IDC_LIST_GRID)), &grid);
         const int widths[] = {0, 0, 0, 40, 85, 180};

@@ -9,11 +9,15 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -210,6 +214,67 @@ TEST_F(NameListCommands, TheIteratorWalksTheListThenJumps)
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Invalid step index specified."}));
 }
 
+// A plan that counts how often each step ran and, when asked, runs one step in the form of "report
+// success, then jump the run panel to the target" in place of its command.
+class CountingPlan : public MPWrapper
+{
+public:
+    int ExecuteStep(MPStep* step) override
+    {
+        ++runs[int(step->m_stepIndex)];
+        if (int(step->m_stepIndex) == reportThenJump.first) {
+            step->ReportSuccess();
+            GetRunPanel()->JumpToStep(reportThenJump.second);
+            return 1;
+        }
+        return MPWrapper::ExecuteStep(step);
+    }
+    std::map<int, int> runs;
+    std::pair<int, int> reportThenJump{-1, -1};
+};
+
+// The iterator past the end of its list goes on at the jump step, which then runs once: here a notice,
+// which waits for the operator. Reporting the step's success and then jumping the run panel, as two
+// separate moves, asks twice for the next step: the notice's step runs a second time while its notice
+// is open, and fails.
+TEST_F(NameListCommands, TheIteratorsJumpRunsItsTargetOnce)
+{
+    for (const bool partsForm : {false, true}) {
+        auto* plan = new CountingPlan;
+        app.SetCurrentMP(plan);
+        Step(*plan, 1029, {"Part", "Line"}); // 0
+        if (partsForm) {
+            Step(*plan, 2745, {"x"}); // 1: in the form "report success, then jump to 3"
+            plan->reportThenJump = {1, 3};
+        } else {
+            Refer(Step(*plan, 1202, {"", "3", "3"}), 0, 0, 2); // 1: past the end of three lines
+        }
+        Step(*plan, 2745, {"skipped"}); // 2
+        Step(*plan, 10, {"Target"});    // 3
+        AddCommandStep(*plan, 1002).m_breakpoint = 1; // 4: the run holds here
+        plan->m_haltMode = MPWrapper::neverHalt;
+        plan->Run(1);
+        plan->GetRunPanel()->ShowWindow(SW_SHOW);
+        platform::EventLoop& loop = platform::EventLoop::Get();
+        ASSERT_TRUE(loop.RunUntil([&] { return document.m_noticeTracker.IsPopped() != FALSE; }, std::chrono::seconds(10)));
+        loop.RunUntil([] { return false; }, std::chrono::milliseconds(200));
+        EXPECT_EQ(plan->runs[2], 0) << partsForm;
+        if (partsForm) {
+            EXPECT_EQ(plan->runs[3], 2) << "the notice's step ran again";
+            EXPECT_EQ(Status(*plan, 3), kFailure);
+        } else {
+            EXPECT_EQ(plan->runs[3], 1);
+            EXPECT_EQ(Status(*plan, 3), 0) << "waiting for the operator";
+            EXPECT_EQ(Status(*plan, 1), kSuccess);
+        }
+        document.m_noticeTracker.CloseDialog();
+        loop.PumpWaiting();
+        if (app.GetCurrentMP() == plan)
+            plan->Finish();
+        loop.PumpWaiting();
+    }
+}
+
 TEST_F(NameListCommands, StringListsAreAppendedToReadAndCounted)
 {
     MPWrapper& plan = NewCurrentPlan();
@@ -254,13 +319,20 @@ TEST_F(NameListCommands, PointsAreRenamedAfterReferencePoints)
     Step(plan, 2798, {"Part::R", "Part::Moved", "0.01", "0"});    // 3
     Step(plan, 2798, {"Part::Nope", "Part::Moved", "0.01", "0"}); // 4
     Step(plan, 2799, {"Part::R", "Part::Nope", "0.5", "0"});      // 5
+    // The review's lines are shown as they are, whatever the language.
+    ScratchFolder folder;
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "Proposed name changes for group: %s\tVorschlag: %s\n%s -> %s\t%s => %s\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
     ui.AnswerModal<DResiduals>([](DResiduals& proposal) {
         ASSERT_EQ((*proposal.m_pLines).GetSize(), 2);
         EXPECT_EQ((*proposal.m_pLines)[0], CString("Proposed name changes for group: Kept"));
         EXPECT_EQ((*proposal.m_pLines)[1], CString("1 -> B"));
         platform::UserActions::Click(proposal, IDCANCEL);
     });
-    ASSERT_TRUE(RunPlan(plan));
+    const bool ran = RunPlan(plan);
+    BKWLang.Unload();
+    ASSERT_TRUE(ran);
     const LONG expected[] = {kSuccess, kFailure, kFailure, kSuccess, kFailure, kFailure};
     for (int i = 0; i < int(std::size(expected)); ++i)
         EXPECT_EQ(Status(plan, i), expected[i]) << i;

@@ -194,19 +194,24 @@ TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
 }
 
-// A page that is not there (a missing file, a folder) is not shown as an empty page that the operator
-// confirms: the step fails, naming it.
-TEST_F(NoticeCommands, AMissingPageFailsItsStepNamingIt)
+// The page is shown at the path the step gives, whether or not a file is there: the operator's "OK"
+// decides.
+TEST_F(NoticeCommands, APageIsShownAtItsPathAndTheOperatorDecides)
 {
     ScratchFolder folder;
     const std::string pages[] = {folder / "absent.html", folder.path()};
     MPWrapper& plan = NewCurrentPlan();
     for (const std::string& page : pages)
         AddStepWithTexts(plan, 15, {page.c_str()});
+    for (const std::string& page : pages)
+        ui.AnswerModal<DMPHtmlInfo>([page](DMPHtmlInfo& notice) {
+            EXPECT_EQ(notice.m_page, CString(page.c_str()));
+            platform::UserActions::Click(notice, IDOK);
+        });
     ASSERT_TRUE(RunPlan(plan));
-    EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
-    EXPECT_EQ(Status(plan, 1), MPResult::kFailure);
-    EXPECT_EQ(Log(150), (std::vector<std::string>{pages[0] + " file not found!", pages[1] + " file not found!"}));
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful);
+    EXPECT_EQ(Log(150), std::vector<std::string>{}) << "no messages";
 }
 
 } // namespace

@@ -39,6 +39,10 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
 #include "platform/ui/docking/CExtCmdManager.h"
+#include "controls/grid/GridCellControls.h"
+#include "platform/ui/docking/CExtPaintManager.h"
+#include "platform/ui/docking/CExtMenuControlBar.h"
+#include "platform/ui/KeyCodes.h"
 #include "res/resource.h"
 #include "testsupport/platform/PrintedWords.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -505,7 +509,7 @@ TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
     EXPECT_EQ(editor->GetPlan().GetStepCount(), 1);
 
     // A protected plan and an empty entry: its digest is not the plan's, so the load is aborted with
-    // the editor's message as it stands, whatever the language.
+    // the editor's message in the loaded language.
     editor->GetPlan().SetPasswordDigest(HashGen::Execute("pw"));
     const std::string locked = folder / "locked.mp";
     ASSERT_TRUE(editor->GetPlan().SaveAs(locked.c_str()));
@@ -515,7 +519,7 @@ TEST_F(PlanEditor, LoadingAsksForAPasswordOnlyWhenThePlanHasOne)
     ui.AnswerFile(CString(locked.c_str())).AnswerModal<DPassword>([](DPassword& dialog) {
         platform::UserActions::Click(dialog, IDOK);
     });
-    ui.AnswerMessageBox(IDOK, "This Measurement Plan can not be edited without the correct password");
+    ui.AnswerMessageBox(IDOK, "Gesperrt");
     Command(ID_MPE_LOAD);
     BKWLang.Unload();
     ui.VerifyAllAnswersUsed();
@@ -964,6 +968,7 @@ TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFro
     // A click on a cell it may not refer to (the argument itself) selects nothing; OK then refuses.
     ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) {
         CGridControl& grid = browser.GetGrid();
+        ExpectNoUndo(grid, 1);
         // Without a stored layout: the template's grid control with its default look.
         EXPECT_EQ(browser.GetDlgItem(int(IDC_REF_BROWSE_GRID)), &grid);
         EXPECT_TRUE(grid.m_toolTips);
@@ -1076,15 +1081,31 @@ TEST_F(PlanEditor, TheButtonsShowTheirIconsAndTheirCaptionsAsTips)
     EXPECT_EQ(platform::UserActions::Hover(*editor, 5182), ""); // the step list is no button
 }
 
+// The menu bar: control 4683 with menu 843, without a gripper, drawn with the editor's own Office 2003
+// paint manager; the popups the operator opens on it are prepared by the editor.
 TEST_F(PlanEditor, MenuCommandsAreEnabledByThePlan)
 {
     auto stateOf = [&](int popup, UINT id) {
-        CMenu* menu = editor->GetMenu()->GetSubMenu(popup);
-        editor->SendMessage(WM_INITMENUPOPUP, WPARAM(menu->GetSafeHmenu()), 0);
-        return (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) == 0;
+        CMenu* menu = editor->GetMenuBar().OpenPopupByOperator(popup);
+        return menu && (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) == 0;
     };
     Open();
-    ASSERT_NE(editor->GetMenu(), nullptr);
+    CExtMenuControlBar& bar = editor->GetMenuBar();
+    EXPECT_EQ(editor->GetDlgItem(int(IDC_MPE_MENU_BAR)), &bar);
+    EXPECT_EQ(editor->GetMenu(), nullptr) << "the bar holds the menu";
+    ASSERT_NE(bar.GetMenu(), nullptr);
+    std::vector<std::string> popups;
+    for (int i = 0; i < bar.GetMenu()->GetMenuItemCount(); ++i) {
+        CString text;
+        bar.GetMenu()->GetMenuString(UINT(i), text, MF_BYPOSITION);
+        popups.emplace_back(text.GetString());
+    }
+    EXPECT_EQ(popups, (std::vector<std::string>{"&File", "&Step", "&Password"}));
+    EXPECT_EQ(bar.GetBarStyle() & CBRS_GRIPPER, 0u);
+    CExtPaintManager* painter = bar.GetPaintManager();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_TRUE(painter->IsKindOf(RUNTIME_CLASS(CExtPaintManagerOffice2003)));
+    EXPECT_NE(painter, g_PaintManager.GetPM()) << "the editor's own";
     EXPECT_TRUE(stateOf(0, ID_MPE_LOAD));
     EXPECT_TRUE(stateOf(0, IDC_MPE_RUN));
     EXPECT_FALSE(stateOf(2, ID_MPE_REMOVE_PASSWORD));
@@ -1094,6 +1115,47 @@ TEST_F(PlanEditor, MenuCommandsAreEnabledByThePlan)
     Add(1802);
     EXPECT_FALSE(stateOf(0, IDC_MPE_RUN)); // a subroutine does not run on its own
     editor->GetPlan().SetPasswordDigest("");
+}
+
+// The keys the captions name press their buttons ([F5] only while Run is shown); Alt goes to the menu
+// bar first; a non-client activation is swallowed while a drop-down list of the grid is open.
+TEST_F(PlanEditor, FunctionKeysPressTheirButtonsAndTheMenuBarSeesMessagesFirst)
+{
+    Open();
+    Add(1002);
+    const std::string path = folder / "keys.mp";
+    ASSERT_TRUE(editor->GetPlan().SaveAs(path.c_str()));
+    Add(1000);
+    ASSERT_TRUE(editor->IsModified());
+    auto press = [&](UINT key) {
+        MSG msg{};
+        msg.hwnd = editor->m_hWnd;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = key;
+        return editor->PreTranslateMessage(&msg) != FALSE;
+    };
+    EXPECT_TRUE(press(VK_F2)); // Save MP
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_TRUE(press(VK_F3)); // Add Step
+    ASSERT_NE(editor->GetFunctionTree(), nullptr);
+    editor->GetFunctionTree()->SendMessage(WM_COMMAND, IDCANCEL);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_FALSE(press(0x7F)) << "F16 names no button";
+
+    MSG alt{};
+    alt.hwnd = editor->m_hWnd;
+    alt.message = WM_SYSKEYDOWN;
+    alt.wParam = VK_MENU;
+    EXPECT_TRUE(editor->PreTranslateMessage(&alt));
+    EXPECT_TRUE(editor->GetMenuBar().IsMenuActivated());
+
+    EXPECT_FALSE(editor->SendMessage(WM_NCACTIVATE, FALSE));
+    {
+        GridComboBox open(&editor->GetStepGrid());
+        open.SetDroppedState(TRUE);
+        EXPECT_TRUE(editor->SendMessage(WM_NCACTIVATE, FALSE)) << "swallowed while a list is open";
+    }
+    EXPECT_FALSE(editor->SendMessage(WM_NCACTIVATE, FALSE));
 }
 
 TEST_F(PlanEditor, EditSubroutineOpensTheCalledPlanInAnEditorOfItsOwn)
@@ -1320,6 +1382,7 @@ TEST_F(PlanEditor, TheDetailedViewShowsEveryStepAndEditsArgumentsInPlace)
     ui.AnswerModal<DMPDetails>([&](DMPDetails& details) {
         CGridControl& grid = details.GetGrid();
         auto text = [&](ROWCOL row, ROWCOL col) { return std::string(grid.GetValueRowCol(row, col).GetString()); };
+        ExpectNoUndo(grid, 1);
         EXPECT_EQ(grid.StandardStyle().faceName, CString("Arial"));
         EXPECT_TRUE(grid.GetProperties().m_display3dButtons);
         EXPECT_FALSE(grid.IsLockUpdate()) << "unlocked once built";

@@ -5,6 +5,7 @@
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
+#include "platform/grid/CGXGridCore.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,16 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+
+// The grid keeps no undo: a row height changed within a transaction stays when it is rolled back.
+inline void ExpectNoUndo(CGXGridCore& grid, ROWCOL row)
+{
+    const int height = grid.GetRowHeight(row) + 7;
+    grid.BeginTrans("probe");
+    grid.SetRowHeight(row, height);
+    grid.Rollback();
+    EXPECT_EQ(grid.GetRowHeight(row), height) << "a grid without undo";
+}
 
 // Appends a new step of the command and returns it.
 inline MPStep& AddCommandStep(MPWrapper& plan, int commandId)

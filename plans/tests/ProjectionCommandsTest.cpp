@@ -100,9 +100,12 @@ TEST_F(ProjectionCommands, ObjectsAreProjectedInInchesAsJoinedOutlinesAndStopped
     AddListEntry<MPCollectionObjectNameArguement>(tracker, 1, "::Arrows");
     AddStepWithTexts(plan, 6201, {"1"});               // 7: its interface program is not running
     AddStepWithTexts(plan, 6201, {"9"});               // 8: no such instrument
+    MPStep& down = AddCommandStep(plan, 6200);         // 9: outlines the projector never takes
+    SetText(down, 0, "1");
+    AddListEntry<MPCollectionObjectNameArguement>(down, 1, "::Arrows");
     ASSERT_TRUE(RunPlan(plan));
 
-    const std::vector<LONG> statuses = {2, 2, 2, 2, 3, 2, 3, 3, 3};
+    const std::vector<LONG> statuses = {2, 2, 2, 2, 3, 2, 3, 3, 3, 3};
     for (int i = 0; i < int(statuses.size()); ++i)
         EXPECT_EQ(Status(plan, i), statuses[size_t(i)]) << "step " << i;
     EXPECT_EQ(Log(150), (std::vector<std::string>{"Invalid Instrument Type Arguement"}));

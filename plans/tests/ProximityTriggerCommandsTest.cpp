@@ -16,12 +16,16 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
+#include "plans/DMeasPlan.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "testsupport/app/AddedInstrument.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,6 +175,47 @@ TEST_F(ProximityTriggerCommands, PointsNearNominalsTakeTheirNamesAndTheRestAreMa
     EXPECT_EQ(log.back(), "Auto Correspond by proximity Measurement Mode ENDED");
 }
 
+// A mode the operator left open on the instrument ends before the step starts its own; the step then
+// waits for its own mode, and its outcome comes when that mode's window closes.
+TEST_F(ProximityTriggerCommands, AModeStillOpenEndsBeforeTheStepStartsItsOwn)
+{
+    CollectionBlobs& blobs = Active().GetBlobs();
+    auto* holes = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Holes", true)));
+    holes->AddTarget(Vector(0, 0, 0), "H1", 0.0);
+    auto ended = [&] {
+        const std::vector<std::string> log = Log(100);
+        return std::count(log.begin(), log.end(), "Auto Correspond by proximity Measurement Mode ENDED");
+    };
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2602, {"0", "FALSE"});
+    AddCommandStep(plan, 1002).m_breakpoint = 1; // 1: the run waits while the operator starts a mode
+    AddStepWithTexts(plan, 2624, {"0", "::Holes", "::Holes measured", "0.5", "0.25", "FALSE", "12", "FALSE", "",
+                                  "FALSE"});
+    AddCommandStep(plan, 1002).m_breakpoint = 1;
+    plan.m_haltMode = MPWrapper::neverHalt;
+    plan.Run(1);
+    plan.GetRunPanel()->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
+        [&] { return plan.m_currentStep == 1 && plan.GetRunPanel()->m_singleStep == 1; }, std::chrono::seconds(30)));
+    BlobRef nominals;
+    ASSERT_TRUE(document.FindObject("", "Holes", RUNTIME_CLASS(Container), nominals));
+    ASSERT_TRUE(document.StartAutoCorrespondProximity(tracker->GetRef(), nominals, "By hand", 0.5, 0.25, false, 12.0,
+                                                      false, "", false, nullptr));
+    ASSERT_NE(tracker->GetProximityTrigger().GetDialog(), nullptr);
+    ASSERT_TRUE(platform::UserActions::Click(*plan.GetRunPanel(), int(IDC_MP_START_PAUSE)));
+    platform::EventLoop::Get().RunUntil([&] { return Status(plan, 2) != 0; }, std::chrono::seconds(2));
+    EXPECT_EQ(ended(), 1) << "the operator's mode ended";
+
+    EXPECT_NE(tracker->GetProximityTrigger().GetDialog(), nullptr) << "the step's own mode is open";
+    EXPECT_EQ(plan.m_currentStep, 2) << "the step waits for its own mode";
+    EXPECT_EQ(Status(plan, 2), 0);
+
+    ASSERT_TRUE(platform::UserActions::Click(*tracker->GetProximityTrigger().GetDialog(), IDOK));
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep == 3; }, std::chrono::seconds(30)));
+    EXPECT_EQ(Status(plan, 2), 4); // H1 was never measured
+    EXPECT_EQ(ended(), 2);
+}
+
 TEST_F(ProximityTriggerCommands, VectorNominalsProjectResultsOntoTheirAxesAndLeavePendingVectors)
 {
     auto* normals = new VectorContainer;
@@ -221,6 +266,41 @@ TEST_F(ProximityTriggerCommands, VectorNominalsProjectResultsOntoTheirAxesAndLea
     EXPECT_EQ(v2.m_name, CString("V2"));
     ExpectVector(v2, {10, 0, 0}, {10, 0, 1});
     EXPECT_EQ(Group("Normals measured - unmeasured "), nullptr);
+}
+
+// A plan that counts the results its steps report.
+class CountingPlan : public MPWrapper
+{
+public:
+    int ProcessStepResult(const MPResult& result) override
+    {
+        ++reported[result.GetStepIndex()];
+        return MPWrapper::ProcessStepResult(result);
+    }
+    std::map<int, int> reported;
+};
+
+// A nominal or output group argument that cannot be read fails the step once: the read has reported it.
+TEST_F(ProximityTriggerCommands, AGroupArgumentThatCannotBeReadFailsTheStepOnce)
+{
+    CollectionBlobs& blobs = Active().GetBlobs();
+    dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Holes", true)))->AddTarget(Vector(0, 0, 0), "H1", 0.0);
+    auto* plan = new CountingPlan;
+    app.SetCurrentMP(plan);
+    for (int broken : {1, 2}) {
+        MPStep& step = AddStepWithTexts(*plan, 2607, {"0", "::Holes", "::Holes measured"});
+        auto* wrong = new MPIntArguement;
+        wrong->SetWrapper(plan);
+        wrong->SetStep(&step);
+        delete step.GetArgumentAt(broken);
+        step.m_arguments.SetAt((unsigned long)broken, wrong);
+    }
+    plan->m_haltMode = MPWrapper::neverHalt;
+    ASSERT_TRUE(RunPlan(*plan));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(Status(*plan, i), 3) << "step " << i;
+        EXPECT_EQ(plan->reported[i], 1) << "step " << i;
+    }
 }
 
 } // namespace ProximityTriggerCommandsTest

@@ -276,4 +276,20 @@ TEST_F(QuickAlignCommand, FailuresEndTheStepWithTheirTexts)
     EXPECT_EQ(Guide().GetMode(), Guide::kIdle);
 }
 
+// Without a 3-D view there is nothing to pick in: the step fails with its text and nothing starts.
+TEST_F(QuickAlignCommand, WithoutAViewTheStepFails)
+{
+    AddSpheres();
+    window.SetActiveView(nullptr);
+    MPWrapper& plan = NewCurrentPlan();
+    QuickAlignStep(plan, {}, 0);
+    const bool ran = RunPlan(plan);
+    window.SetActiveView(&view);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
+    EXPECT_EQ(Log(150), std::vector<std::string>{"Quick Align needs the 3-D view."});
+    EXPECT_EQ(document.m_pSelection->mode, SelectionMode::None);
+    EXPECT_EQ(Guide().GetMode(), Guide::kIdle);
+}
+
 } // namespace

@@ -77,6 +77,8 @@ TEST_F(ReportTableDialog, CellsAreEditedByRightClickAndKeptOnlyAfterOk)
     Edit([&](DMPReportTable& dialog) {
         EXPECT_EQ(dialog.GetGrid().GetRowCount(), 1u);
         EXPECT_EQ(dialog.GetGrid().GetColCount(), 2u);
+        EXPECT_EQ(dialog.GetDlgItem(int(IDC_REPORT_TABLE_GRID)), &dialog.GetGrid()) << "the template's grid control";
+        ExpectNoUndo(dialog.GetGrid(), 1);
         EXPECT_EQ(Colour(dialog, 1, 2), grey);
         EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(1, 2).faceName, CString("Arial")) << "the language's face or Arial";
         Choose(dialog, 1, 2, ID_REPORT_TABLE_ADD_TEXT, [&] { AnswerText("Total", IDOK); });
@@ -173,6 +175,7 @@ TEST_F(ReportTableDialog, ColumnWidthsAreKeptAsPercentagesWhenTicked)
         {{100, 300}, true, {25, 75}},
         {{50, 50, 50}, true, {33, 33, 33}},
         {{100, 300}, false, {}},
+        {{0, 0}, true, {}}, // columns of no width give no ratios, and no division by their total
     };
     for (const Case& c : cases) {
         Table().m_columnWidths.RemoveAll();

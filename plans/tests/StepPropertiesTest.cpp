@@ -2,8 +2,10 @@
 // in place through the grid, and the argument lists of the commands whose arguments are defined by
 // the author or rebuilt from elsewhere.
 #include "RunFixture.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/VereRivoz.h"
+#include "olmarek/packets/MPResult.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
@@ -177,6 +179,43 @@ TEST_F(StepProperties, AuthorDefinedArgumentsAreAddedRedefinedAndRemoved)
     EXPECT_EQ(Labels(step), (std::vector<std::string>{"Pose"}));
 }
 
+// The dialog asks nothing before Remove or a change of type, even for arguments later steps refer to;
+// the references to the arguments after a removed one follow them down, and one to the removed
+// argument itself is cleared.
+TEST_F(StepProperties, RemoveAndRedefineAskNothingAndTheReferencesFollow)
+{
+    MPStep& inputs = AddCommandStep(plan, SubroutineCommand::DefineInputs);
+    for (const char* label : {"A", "B", "C"}) {
+        auto* input = new MPIntArguement;
+        input->SetLabel(label);
+        input->SetWrapper(&plan);
+        input->SetStep(&inputs);
+        inputs.AddArgument(input);
+    }
+    MPStep& user = AddCommandStep(plan, 1008); // Make a Double From an Integer
+    MPStep& other = AddCommandStep(plan, 1008);
+    MPStep& third = AddCommandStep(plan, 1008);
+    ASSERT_TRUE(user.GetArgumentAt(0)->SetReference(0, 2));  // C
+    ASSERT_TRUE(other.GetArgumentAt(0)->SetReference(0, 0)); // A
+    ASSERT_TRUE(third.GetArgumentAt(0)->SetReference(0, 1)); // B
+    Edit(inputs, [&](DStepProperties& dialog) {
+        dialog.GetGrid().ClickCellByOperator(2, 2);
+        UserActions::Click(dialog, int(IDC_STEP_REMOVE_ARGUMENT)); // A: no question
+        dialog.GetGrid().ClickCellByOperator(2, 2);
+        AnswerDefinition("String", "B"); // B becomes a text: no question either
+        UserActions::Click(dialog, int(IDC_STEP_EDIT_ARGUMENT));
+        ui.VerifyAllAnswersUsed();
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Labels(inputs), (std::vector<std::string>{"B", "C"}));
+    EXPECT_NE(dynamic_cast<MPStringArguement*>(inputs.GetArgumentAt(0)), nullptr);
+    ASSERT_TRUE(user.GetArgumentAt(0)->IsReference());
+    EXPECT_EQ(user.GetArgumentAt(0)->GetReferenceArgument(), 1) << "C moved down to index 1";
+    EXPECT_FALSE(other.GetArgumentAt(0)->IsReference()) << "the removed argument's reference is gone";
+    ASSERT_TRUE(third.GetArgumentAt(0)->IsReference());
+    EXPECT_EQ(third.GetArgumentAt(0)->GetReferenceArgument(), 0) << "a redefinition keeps the reference";
+}
+
 TEST_F(StepProperties, ProtectedLeadingArgumentsCannotBeRemovedOrRedefined)
 {
     MPStep& step = AddCommandStep(plan, 2107); // Save VereRivoz File: path, binary, append
@@ -248,6 +287,7 @@ TEST_F(StepProperties, LoadVereRivozFileTakesOneArgumentPerValueOfItsFile)
     };
     for (const Case& c : cases) {
         SetText(load, 0, (folder / c.file).c_str());
+        load.m_status = 0;
         Edit(load, [&](DStepProperties& dialog) {
             if (*c.message)
                 ui.AnswerMessageBox(IDOK, c.message);
@@ -260,7 +300,21 @@ TEST_F(StepProperties, LoadVereRivozFileTakesOneArgumentPerValueOfItsFile)
         ASSERT_FALSE(labels.empty()) << c.file;
         labels.erase(labels.begin());
         EXPECT_EQ(labels, c.values) << c.file;
+        EXPECT_EQ(load.m_status, 0) << "only an embedded file that cannot be had fails the step: " << c.file;
     }
+
+    // An embedded file that is not in the job: the message, and the step's failure reported.
+    document.GetDatabase().CreateDefaultCollection();
+    load.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(load, 0, "::values.vrz");
+    Edit(load, [&](DStepProperties& dialog) {
+        ui.AnswerMessageBox(IDOK, "Embedded file not found.");
+        UserActions::Click(dialog, int(IDC_STEP_REFRESH_ARGUMENTS));
+        ui.VerifyAllAnswersUsed();
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(load.GetArgumentCount(), 1);
+    EXPECT_EQ(load.m_status, MPResult::kFailure);
 }
 
 TEST_F(StepProperties, ChoosingTheSubPlanThroughTheValueButtonRebuildsItsInputsAndReturnsAfresh)
@@ -303,6 +357,17 @@ TEST_F(StepProperties, ChoosingTheSubPlanThroughTheValueButtonRebuildsItsInputsA
     ASSERT_EQ(call.GetArgumentCount(), 4);
     EXPECT_EQ(call.GetArgumentAt(2)->GetValueText(), CString("7"));
     EXPECT_TRUE(call.GetArgumentAt(3)->GetResultFlag());
+
+    // A blank path: the inputs and returns go and the file does not open.
+    Edit(call, [&](DStepProperties& dialog) {
+        call.GetArgumentAt(0)->SetValueText("");
+        ui.AnswerFile(std::vector<CString>{}).AnswerMessageBox(IDOK, "Failed to open subroutine file");
+        ASSERT_TRUE(dialog.GetGrid().PressCellByOperator(2, 5));
+        platform::EventLoop::Get().PumpWaiting();
+        ui.VerifyAllAnswersUsed();
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Labels(call).size(), 2u);
 }
 
 TEST_F(StepProperties, ADoubleClickOnAStepInTheEditorOpensItsProperties)

@@ -3,10 +3,12 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
+#include "plans/DMeasPlan.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "plans/editor/DMPEditor.h"
+#include "platform/ui/WindowList.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -112,11 +114,31 @@ TEST_F(SubPlans, TheCallingStepTakesTheResultAndTheReturnedValues)
     EXPECT_EQ(caller.GetStepAt(1)->GetArgumentCount(), 4);
 }
 
+// A plan that tells when it is gone.
+class WatchedPlan : public MPWrapper
+{
+public:
+    explicit WatchedPlan(bool& gone) : m_gone(gone) {}
+    ~WatchedPlan() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+// The run panels that are open (tests before may leave theirs).
+int RunPanels()
+{
+    int panels = 0;
+    for (CWnd* window : platform::AllWindows())
+        if (auto* panel = dynamic_cast<DMeasPlan*>(window); panel && panel->GetSafeHwnd())
+            ++panels;
+    return panels;
+}
+
 // A plan started while a step of the current one still runs (here from a timer during a delay, as the
-// menu or a portal request may) is the top of its own chain: its Terminate All ends it alone. The plan
-// it replaces is not deleted under its running step: that step ends, and the plan runs on to its
-// breakpoint.
-TEST_F(SubPlans, APlanStartedDuringAnothersStepIsTheTopOfItsOwnChain)
+// menu or a portal request may) replaces it and is the top of its own chain. The replaced run is not
+// ended under its running step: once that step has returned it ends, and runs no further step.
+TEST_F(SubPlans, APlanStartedDuringAnothersStepEndsItOnceThatStepReturns)
 {
     {
         MPWrapper next;
@@ -124,33 +146,61 @@ TEST_F(SubPlans, APlanStartedDuringAnothersStepIsTheTopOfItsOwnChain)
         AddCommandStep(next, 1002).m_breakpoint = 1;
         ASSERT_TRUE(next.SaveToFile((folder / "next.mp").c_str()));
     }
-    MPWrapper& first = NewCurrentPlan();
-    MPStep& delay = AddCommandStep(first, 2750);
+    const int panels = RunPanels();
+    bool firstGone = false;
+    auto* first = new WatchedPlan(firstGone);
+    app.SetCurrentMP(first);
+    MPStep& delay = AddCommandStep(*first, 2750);
     SetText(delay, 0, "0.5");
     ASSERT_TRUE(delay.GetArgumentAt(1)->SetChoice("Seconds"));
-    AddCommandStep(first, 1002).m_breakpoint = 1;
+    AddCommandStep(*first, 1002);
+    AddCommandStep(*first, 1002).m_breakpoint = 1;
     platform::EventLoop& loop = platform::EventLoop::Get();
     bool started = false;
+    int firstStepAtStart = -1;
     loop.SetTimer(nullptr, 1, 100, [&] {
         loop.KillTimer(nullptr, 1);
+        firstStepAtStart = first->m_currentStep;
         started = document.RunMPFile((folder / "next.mp").c_str(), 1);
+        EXPECT_FALSE(firstGone) << "not under its running step";
     });
-    first.Run(1);
-    for (int turn = 0; turn < 1000 && first.m_currentStep < 1; ++turn)
+    first->Run(1);
+    for (int turn = 0; turn < 1000 && !firstGone; ++turn)
         loop.RunUntil([] { return false; }, std::chrono::milliseconds(10));
     ASSERT_TRUE(started);
+    EXPECT_EQ(firstStepAtStart, 0) << "started during the delay";
+    EXPECT_TRUE(firstGone) << "the replaced run ended once its delay returned";
     MPWrapper* next = app.GetCurrentMP();
-    ASSERT_NE(next, &first);
+    ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->m_parent, next);
-    EXPECT_EQ(first.GetStepAt(0)->m_status, 2);
-    EXPECT_EQ(first.m_currentStep, 1); // held by its breakpoint
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(RunPanels(), panels + 1) << "only the new run's panel";
 
     ui.AnswerMessageBox(IDYES, "ALL measurement plans");
     next->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_TERMINATE_ALL);
     loop.PumpWaiting();
     EXPECT_EQ(app.GetCurrentMP(), nullptr);
-    EXPECT_NE(first.GetRunPanel(), nullptr); // not in the ended chain
-    first.EndAllRuns();
+}
+
+// A run that waits (here a sub-run at its breakpoint, its caller at the call) ends at once, with the
+// run that called it, when a new top-level run starts.
+TEST_F(SubPlans, ANewRunEndsTheWaitingRunsItReplaces)
+{
+    {
+        MPWrapper next;
+        AddCommandStep(next, 1002).m_breakpoint = 1;
+        ASSERT_TRUE(next.SaveToFile((folder / "next.mp").c_str()));
+    }
+    const int panels = RunPanels();
+    ASSERT_NE(HoldSubRunAtItsBreakpoint(), nullptr);
+    EXPECT_EQ(RunPanels(), panels + 2);
+    ASSERT_TRUE(document.RunMPFile((folder / "next.mp").c_str(), 1));
+    MPWrapper* next = app.GetCurrentMP();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(app.GetActiveMP(), next);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(RunPanels(), panels + 1) << "the caller and its sub-run are gone";
+    EXPECT_EQ(next->m_currentStep, 0);
 }
 
 TEST_F(SubPlans, TheResultTextDecidesTheCallingStepsStatus)
@@ -391,6 +441,25 @@ TEST_F(SubPlans, ClosingAnEditorLeavesAWaitingSubRunInCharge)
     EXPECT_EQ(app.GetActiveMP(), caller); // the sub-run returned; the caller holds at its breakpoint
     EXPECT_EQ(caller->GetStepAt(1)->m_status, 2);
     caller->EndAllRuns();
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+// What closing an editor would do by ending its plan as a finished top-level run (made the current
+// plan for a moment, then the previous current plan put back): the ending clears the running plan, and
+// the waiting sub-run loses its place to its caller.
+TEST_F(SubPlans, EndingAnEditedPlanAsTheCurrentRunWouldTakeTheWaitingSubRunsPlace)
+{
+    MPWrapper* running = HoldSubRunAtItsBreakpoint();
+    ASSERT_NE(running, nullptr);
+    MPWrapper* caller = app.GetCurrentMP();
+    auto* edited = new MPWrapper;
+    app.SetCurrentMP(edited);
+    edited->Finish();
+    app.SetCurrentMP(caller);
+    EXPECT_EQ(app.GetActiveMP(), caller) << "not the waiting sub-run";
+    EXPECT_NE(app.GetActiveMP(), running);
+    app.SetSdkMP(running); // as it was, for the end of the test
+    running->EndAllRuns();
     platform::EventLoop::Get().PumpWaiting();
 }
 

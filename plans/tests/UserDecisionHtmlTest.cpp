@@ -101,6 +101,30 @@ TEST_F(UserDecisionHtml, ThePagesTextIsAskedAndThePressedButtonChoosesTheStep)
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
 }
 
+// The run ended while the page is open (the operator's "Done" on its panel) takes the plan and the step
+// with it: the pressed button then moves nothing.
+TEST_F(UserDecisionHtml, ARunEndedWhileThePageIsOpenGetsNoAnswer)
+{
+    ScratchFolder folder;
+    const std::string page = folder / "question.html";
+    ScratchFolder::Write(page, "<p>Ready?</p>");
+    MPWrapper& plan = NewCurrentPlan();
+    AddQuestion(plan, page.c_str(), "1", "1", "1");
+    AddMarker(plan);
+    plan.Run(1);
+    plan.GetRunPanel()->ShowWindow(SW_SHOW);
+    bool asked = false;
+    ui.AnswerModal<DMPUserDecisionHTML>([&](DMPUserDecisionHTML& dialog) {
+        asked = true;
+        app.GetCurrentMP()->Finish();
+        UserActions::Click(dialog, IDC_DECISION_BUTTON1);
+    });
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return asked; }, std::chrono::seconds(10)));
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+}
+
 TEST_F(UserDecisionHtml, AHeadlessRunHasNoOneToAnswerAndFailsTheStep)
 {
     ScratchFolder folder;

@@ -174,9 +174,11 @@ TEST_F(ValueDialogs, TransformsAreEditedAsTranslationAndRotation)
     EXPECT_NEAR(moved.y, 1.0, 1e-9);
 
     ui.AnswerModal<DMPTransDlg>([&](DMPTransDlg& dialog) {
-        ui.AnswerMessageBox(IDOK, "number");
+        // Read once for the working transform and once more by the framework's OK, which keeps the
+        // window open.
+        ui.AnswerMessageBox(IDOK, "number").AnswerMessageBox(IDOK, "number");
         UserActions::Type(dialog, int(IDC_MP_TRANS_Y), "abc");
-        UserActions::Click(dialog, IDOK); // stays open
+        UserActions::Click(dialog, IDOK);
         UserActions::Click(dialog, IDCANCEL);
     });
     argument.Edit();

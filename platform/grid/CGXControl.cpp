@@ -231,3 +231,27 @@ void CGXWndWrapper::Draw(CDC& dc, const CRect& rect, ROWCOL, ROWCOL, const CGXSt
         m_pWnd->ShowWindow(SW_SHOW);
     }
 }
+
+namespace
+{
+// The drop-down cells whose lists are open.
+int g_droppedLists = 0;
+} // namespace
+
+CGXComboBox::~CGXComboBox()
+{
+    SetDroppedState(FALSE);
+}
+
+void CGXComboBox::SetDroppedState(BOOL dropped)
+{
+    if (bool(dropped) == bool(m_bDropped))
+        return;
+    m_bDropped = dropped;
+    g_droppedLists += dropped ? 1 : -1;
+}
+
+BOOL GXDiscardNcActivate()
+{
+    return g_droppedLists > 0;
+}

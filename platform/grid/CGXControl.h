@@ -168,9 +168,10 @@ public:
         : CGXEditControl(grid, editId), m_nListId(listId), m_nFlags(flags)
     {
     }
+    ~CGXComboBox() override;
     // Whether the list is open.
     BOOL GetDroppedState() const { return m_bDropped; }
-    void SetDroppedState(BOOL dropped) { m_bDropped = dropped; }
+    void SetDroppedState(BOOL dropped);
     // The control's own edit window, as a command's sender.
     LPARAM GetEditWindow() const { return LPARAM(this); }
     // One of the kit's display options of drop-down cells.
@@ -181,6 +182,10 @@ private:
     UINT m_nFlags;
     BOOL m_bDropped = FALSE;
 };
+
+// Whether a window's non-client activation is to be swallowed: true while the list of a drop-down cell
+// of any grid is open, so that the window the grid lies in keeps its caption active.
+BOOL GXDiscardNcActivate();
 
 // A push-button cell captioned with the style's choice-list text; its button is its one child.
 class CGXPushbutton : public CGXControl

@@ -1,5 +1,7 @@
 #include "platform/ui/docking/CExtControlBar.h"
 
+#include "platform/ui/docking/CExtPaintManager.h"
+
 #include "platform/archive/CArchive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CCmdUI.h"
@@ -241,4 +243,9 @@ void CExtControlBar::ProfileBarStateSerialize(CFrameWnd* frame, CArchive& ar)
         bar->SetAutoHide(autoHide != 0);
         bar->ShowWindow(shown ? SW_SHOW : SW_HIDE);
     }
+}
+
+CExtPaintManager* CExtControlBar::GetPaintManager() const
+{
+    return g_PaintManager.GetPM();
 }

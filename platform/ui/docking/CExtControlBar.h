@@ -10,6 +10,7 @@
 #include <memory>
 
 class CArchive;
+class CExtPaintManager;
 class CMiniDockFrameWnd;
 
 class CCmdUI;
@@ -28,6 +29,9 @@ public:
     CFrameWnd* GetParentFrame() const;
     // Tool and menu bars dock in rows of buttons; the others are resizable panes.
     virtual bool IsToolBar() const { return false; }
+    // The paint manager the kit draws the bar with: the one installed for the program, unless the
+    // bar holds one of its own.
+    virtual CExtPaintManager* GetPaintManager() const;
 
     // The sides (CBRS_ALIGN_...) the bar may dock at.
     void EnableDocking(DWORD alignMask) { m_dockingAllowed = alignMask & CBRS_ALIGN_ANY; }

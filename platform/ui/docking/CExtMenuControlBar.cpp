@@ -12,7 +12,7 @@ BOOL CExtMenuControlBar::Create(LPCTSTR caption, CWnd* parent, UINT id, DWORD st
 {
     if (!CExtToolControlBar::Create(caption, parent, id, style))
         return FALSE;
-    CWnd* frame = GetParentFrame();
+    CWnd* frame = dynamic_cast<CFrameWnd*>(GetParent());
     if (CMenu* frameMenu = frame ? frame->GetMenu() : nullptr) {
         frame->SetMenu(nullptr);
         if (!m_menu.Attach(frameMenu->Detach()))
@@ -26,6 +26,17 @@ BOOL CExtMenuControlBar::LoadMenuBar(const std::vector<platform::MenuEntry>& ent
 {
     CMenu loaded;
     if (!loaded.LoadMenuIndirect(entries))
+        return FALSE;
+    m_menu.DestroyMenu();
+    m_menu.Attach(loaded.Detach());
+    UpdateMenuBar();
+    return TRUE;
+}
+
+BOOL CExtMenuControlBar::LoadMenuBar(UINT menuId)
+{
+    CMenu loaded;
+    if (!loaded.LoadMenu(menuId))
         return FALSE;
     m_menu.DestroyMenu();
     m_menu.Attach(loaded.Detach());
@@ -55,9 +66,9 @@ CMenu* CExtMenuControlBar::OpenPopupByOperator(int position)
     CMenu* popup = m_menu.GetSafeHmenu() ? m_menu.GetSubMenu(position) : nullptr;
     if (!popup)
         return nullptr;
-    if (CWnd* frame = GetParentFrame()) {
-        frame->SendMessage(EXT_MSG_PREPARE_MENU, WPARAM(popup->GetSafeHmenu()), 0);
-        frame->SendMessage(WM_INITMENUPOPUP, WPARAM(popup->GetSafeHmenu()), 0);
+    if (CWnd* owner = GetParent()) {
+        owner->SendMessage(EXT_MSG_PREPARE_MENU, WPARAM(popup->GetSafeHmenu()), 0);
+        owner->SendMessage(WM_INITMENUPOPUP, WPARAM(popup->GetSafeHmenu()), 0);
     }
     return popup;
 }
