@@ -216,7 +216,7 @@ TEST_F(PlanJump, AJumpWhileAnSdkStepHoldsTheRunningPlanStillStartsItsTarget)
     ASSERT_TRUE(targetIsCurrent());
     app.GetCurrentMP()->EndAllRuns();
     app.SetSdkMP(nullptr);
-    jumper->Finish(false); // left to its operator
+    // The jumper's run, replaced by the target's, ended once the jump's body had returned.
 }
 
 // A jump two sub-plans deep, whose calling steps are the last steps of their plans: every run ends and
