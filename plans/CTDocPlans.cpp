@@ -102,7 +102,7 @@ bool CTDoc::NewEmbeddedMP(Collection* collection)
     if (!AskUser(BKWLang.Get("Name for new MP"), name))
         return false;
     name = plans.MakeUniqueName(name);
-    CMemFile memory;
+    CMemFile memory(1024);
     {
         MPWrapper empty;
         CArchive ar(&memory, CArchive::store, 4096);

@@ -119,7 +119,7 @@ bool MPWrapper::SaveToEmbeddedSource()
         return false;
     if (auto* plan = dynamic_cast<EmbeddedMP*>(m_embeddedSource))
         plan->SetSubroutine(IsSubroutine());
-    CMemFile memory;
+    CMemFile memory(1024);
     {
         CArchive ar(&memory, CArchive::store, 4096);
         Serialize(ar);

@@ -69,9 +69,10 @@ BOOL DRefBrowse::OnInitDialog()
     m_grid.SetRowCount(1);
     m_grid.SetColCount(ROWCOL(m_widestStep + 1));
     // A stored layout may hold fewer columns than this plan needs.
-    m_layoutLoaded = LoadGridLayout(m_grid, m_layoutFile, *m_layout);
+    const bool loaded = LoadGridLayout(m_grid, m_layoutFile, *m_layout);
     m_grid.SetColCount(ROWCOL(m_widestStep + 1));
-    if (!m_layoutLoaded) {
+    if (!loaded) {
+        m_layout = std::make_unique<CGridControlArchiver>(); // nothing half-read is kept
         const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
         m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
         m_grid.SetColWidth(0, 0);
@@ -122,7 +123,7 @@ void DRefBrowse::FillGrid()
     for (int i = 0; i < m_plan->GetStepCount(); ++i) {
         MPStep& step = *m_plan->GetStepAt(i);
         const ROWCOL row = m_grid.AppendRows(1);
-        if (!m_layoutLoaded)
+        if (m_layout->IsEmpty())
             m_grid.SetRowHeight(row, refRowHeight);
         for (ROWCOL col = 2; col <= ROWCOL(m_widestStep + 1); ++col)
             m_grid.SetCellBackgroundColor(row, col, refDark);
@@ -214,10 +215,8 @@ void DRefBrowse::OnOK()
 void DRefBrowse::OnShowWindow(BOOL show, UINT status)
 {
     GridDialog::OnShowWindow(show, status);
-    if (show && !m_placed) {
-        m_placed = true;
+    if (show)
         PersistentWnd::RestoreWndRect("windows", "DRefBrowse", this, 15);
-    }
 }
 
 void DRefBrowse::OnDestroy()

@@ -68,8 +68,6 @@ private:
     int m_editedArgument = -1;
     // The grid's layout file in the persistence folder, and the layout read from it or written to it.
     CString m_layoutFile = "MPGridRefBrowser.cfg";
+    // Empty unless a stored layout was read: such a layout keeps its row heights.
     std::unique_ptr<CGridControlArchiver> m_layout;
-    bool m_placed = false;
-    // A stored layout keeps its row heights; without one rows get the default height.
-    bool m_layoutLoaded = false;
 };

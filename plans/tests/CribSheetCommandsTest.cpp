@@ -196,6 +196,30 @@ TEST_F(CribSheets, AHeadlessRunFailsTheStepRatherThanWaitForTheSheet)
     EXPECT_EQ(Dialog(), nullptr);
 }
 
+// Why: the sheet opened as the step opens it with an operator ends only by its window; with the
+// console host answering and nobody at the window, the step stays open however long the loop runs.
+TEST_F(CribSheets, AnOpenSheetKeepsItsStepOpenWhileNobodyWorksItsWindow)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 6100, {"", "holes", "0"});
+    AddCommandStep(plan, 1002).m_breakpoint = 1;
+    plan.m_haltMode = MPWrapper::neverHalt;
+    plan.Run(1);
+    ASSERT_TRUE(WaitFor([&] { return Dialog() != nullptr; }));
+    std::ostringstream console;
+    platform::ConsoleUiHost host(&console);
+    platform::UiHost* scripted = platform::UiHost::Install(&host);
+    const bool ended = platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep != 0; },
+                                                           std::chrono::seconds(2));
+    platform::UiHost::Install(scripted);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(plan.m_currentStep, 0);
+    ASSERT_NE(Dialog(), nullptr);
+    UserActions::Click(*Dialog(), int(IDC_CRIB_DONE)); // only the window ends it
+    ASSERT_TRUE(WaitFor([&] { return plan.m_currentStep == 1; }));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+}
+
 TEST_F(CribSheets, TheStepsMenuDeletesEditsAndReordersTheSteps)
 {
     sheet->ShowProperties();

@@ -7,6 +7,7 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/DMPHtmlInfo.h"
+#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace notice_commands_test
@@ -114,6 +116,28 @@ TEST_F(NoticeCommands, ALongTextGrowsTheNotice)
     EXPECT_GT(longFrame.Height(), shortFrame.Height());
     Confirm();
     EXPECT_TRUE(RunToEnd(plan));
+}
+
+// Why a headless run does not open the notice window: opened, it ends its step only by its "OK", and
+// with the console host answering and nobody at the window the step stays open however long the loop
+// runs.
+TEST_F(NoticeCommands, AnOpenNoticeKeepsItsStepOpenWhileNobodyPressesOk)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 10, {"Waiting"});
+    Start(plan);
+    ASSERT_NE(WaitForNotice(), nullptr);
+    std::ostringstream console;
+    platform::ConsoleUiHost host(&console);
+    platform::UiHost* scripted = platform::UiHost::Install(&host);
+    const bool ended = platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep != 0; },
+                                                           std::chrono::seconds(2));
+    platform::UiHost::Install(scripted);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(plan.m_currentStep, 0);
+    EXPECT_EQ(Confirm(), "Waiting"); // only its "OK" ends it
+    ASSERT_TRUE(RunToEnd(plan));
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
 }
 
 TEST_F(NoticeCommands, EscapeClosesTheNoticeAndLeavesItsStepRunning)

@@ -1022,6 +1022,26 @@ TEST_F(PlanEditor, TheReferenceBrowserPicksTheArgumentAReferenceTakesItsValueFro
     });
     EXPECT_TRUE(steps.EditArgument(0));
     EXPECT_EQ(input.GetReferenceArgument(), 1);
+
+    // The stored rectangle is taken each time the window is shown, not only the first time.
+    ScratchFolder home(true);
+    app.SetRegistryKey("Brackwater");
+    ASSERT_TRUE(app.WriteProfileString("windows", "DRefBrowse", "30,40,630,440,0"));
+    ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) {
+        const CRect stored(30, 40, 630, 440);
+        CRect place;
+        browser.GetWindowRect(&place);
+        EXPECT_EQ(place, stored);
+        const CRect elsewhere(60, 70, 560, 370);
+        browser.MoveWindow(&elsewhere);
+        browser.ShowWindow(SW_HIDE);
+        browser.ShowWindow(SW_SHOW);
+        browser.GetWindowRect(&place);
+        EXPECT_EQ(place, stored);
+        browser.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(steps.EditArgument(0));
+    EXPECT_EQ(input.GetReferenceArgument(), 1);
 }
 
 // The editors open besides the one under test.

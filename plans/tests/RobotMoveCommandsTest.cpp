@@ -104,6 +104,27 @@ TEST_F(RobotMoves, TheRobotReachesFramesAndDestinationsAndFinishesTheSteps)
     EXPECT_TRUE(Errors().empty());
 }
 
+// The transform sent to the robot is in inches; kept as the result before any acknowledgement, the same
+// argument would hold inches after a move without one and millimetres after one with one. The robot
+// reaches half an inch off the frame: the result of either move lies within that of the frame in the
+// job's units, where the inch copy would lie some 244 mm off it.
+TEST_F(RobotMoves, TheResultOfAMoveIsInTheJobsUnitsWithAndWithoutAcknowledgement)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2710, {"Arm", "Fixture", "TRUE"});
+    AddStepWithTexts(plan, 2710, {"Arm", "Fixture", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    Transform sentInInches = fixture;
+    sentInInches.Scale(1.0 / 25.4);
+    const double reachOffset = 12.7;
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_EQ(Status(plan, step), kSuccess) << step;
+        const Vector result = OwnValue<MPArgReturnTransform>(plan, step, 3).m_value.GetTranslation();
+        EXPECT_LE((result - fixture.GetTranslation()).Length(), reachOffset + 1e-9) << step;
+    }
+    EXPECT_GT((sentInInches.GetTranslation() - fixture.GetTranslation()).Length(), 240.0);
+}
+
 TEST_F(RobotMoves, AMissingFrameOrDeviceFailsTheStepAtOnce)
 {
     MPWrapper& plan = NewCurrentPlan();

@@ -8,6 +8,8 @@ class CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
 public:
     CMemFile() = default;
+    // Empty, with room for that many bytes before it grows.
+    explicit CMemFile(UINT initialSize) { m_data.reserve(initialSize); }
     CMemFile(const BYTE* data, UINT size) : m_data(data, data + size) {}
     explicit CMemFile(std::vector<BYTE> data) : m_data(std::move(data)) {}
 
