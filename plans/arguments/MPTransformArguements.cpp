@@ -22,11 +22,14 @@ CString MotionText(const Transform& motion)
     return text;
 }
 
-// The same followed by " - S=" and the scale factor.
+// The same followed by " - S=" and the scale factor, in one format.
 CString OperatorText(const ScalingTransform& motion)
 {
+    const Vector t = motion.GetTranslation();
+    Vector r;
+    motion.GetRotation(r);
     CString text;
-    text.Format("%s - S=%f", MotionText(motion).GetString(), motion.GetScale());
+    text.Format("%f %f %f - %f %f %f - S=%f", t.x, t.y, t.z, r.x, r.y, r.z, motion.GetScale());
     return text;
 }
 
