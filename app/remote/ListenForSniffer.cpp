@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(ListenForSniffer, CSocket)
 
@@ -42,17 +44,17 @@ bool PeerHasGone(SOCKET connection)
     return ::recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
-// What is written to it goes on to the file in pieces, the peer looked at before each: once it has
-// gone, the work for it stops (CUserException).
-class PeerWatchedFile : public CFile
+// What is written to it goes on to the file in pieces, the stop test asked before each: once it is
+// true (the peer has gone, the work was stopped), the work stops (CUserException).
+class StopWatchedFile : public CFile
 {
 public:
-    PeerWatchedFile(CFile& file, SOCKET peer) : m_file(file), m_peer(peer) {}
+    StopWatchedFile(CFile& file, std::function<bool()> stops) : m_file(file), m_stops(std::move(stops)) {}
 
     void Write(const void* buffer, UINT count) override
     {
         for (auto* bytes = static_cast<const BYTE*>(buffer); count;) {
-            if (PeerHasGone(m_peer))
+            if (m_stops())
                 throw CUserException();
             const UINT piece = std::min(count, kPeerWatchBytes);
             m_file.Write(bytes, piece);
@@ -65,7 +67,7 @@ public:
 
 private:
     CFile& m_file;
-    SOCKET m_peer;
+    std::function<bool()> m_stops;
 };
 
 // The job as its file holds it, unless the peer goes first.
@@ -74,7 +76,8 @@ std::vector<BYTE> PackJob(CTDoc& job, const CAsyncSocket& connection, BKWProgres
     progress.SetMsg(BKWLang.Get("Packing VX Objects..."));
     CMemFileSer packed(kSnifferGrowBytes);
     {
-        PeerWatchedFile watched(packed, connection.m_hSocket);
+        const SOCKET peer = connection.m_hSocket;
+        StopWatchedFile watched(packed, [peer] { return PeerHasGone(peer); });
         CArchive ar(&watched, CArchive::store, kSnifferArchiveBuffer);
         ar.m_pDocument = &job;
         job.Serialize(ar);
@@ -82,32 +85,6 @@ std::vector<BYTE> PackJob(CTDoc& job, const CAsyncSocket& connection, BKWProgres
     }
     return packed.Detach();
 }
-
-// What is written to it goes on to the file in pieces, the stop looked at before each: once it is
-// set, the work stops (CUserException).
-class StopWatchedFile : public CFile
-{
-public:
-    StopWatchedFile(CFile& file, const std::atomic<bool>& stop) : m_file(file), m_stop(stop) {}
-
-    void Write(const void* buffer, UINT count) override
-    {
-        for (auto* bytes = static_cast<const BYTE*>(buffer); count;) {
-            if (m_stop)
-                throw CUserException();
-            const UINT piece = std::min(count, kPeerWatchBytes);
-            m_file.Write(bytes, piece);
-            bytes += piece;
-            count -= piece;
-        }
-    }
-    void Flush() override { m_file.Flush(); }
-    bool IsSeekable() const override { return false; }
-
-private:
-    CFile& m_file;
-    const std::atomic<bool>& m_stop;
-};
 
 // The packed job compressed as it goes on the connection; empty when stopped or when it failed.
 std::vector<BYTE> CompressJob(const std::vector<BYTE>& packedBytes, const std::atomic<bool>& stop)
@@ -120,7 +97,7 @@ std::vector<BYTE> CompressJob(const std::vector<BYTE>& packedBytes, const std::a
         {
             CFileCompressor compressor(&compressed);
             compressor.SetLevel(9);
-            StopWatchedFile watched(compressor, stop);
+            StopWatchedFile watched(compressor, [&stop] { return stop.load(); });
             CArchive ar(&watched, CArchive::store, kSnifferArchiveBuffer);
             ar << packed;
             ar.Close();
