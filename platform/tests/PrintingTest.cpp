@@ -71,6 +71,17 @@ protected:
     }
 };
 
+// File > Print of the two-page view in a frame of its own.
+void PrintTwoPages()
+{
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
+    TwoPageView view;
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
+    view.OnFilePrint();
+    view.DestroyWindow();
+}
+
 class PlainDocument : public CDocument
 {
     DECLARE_DYNCREATE(PlainDocument)
@@ -149,11 +160,7 @@ TEST(Printers, TheFrameworksPrintSendsThePagesToTheChosenQueue)
         UserActions::SelectText(dialog, CPrintDialog::IDC_PRINTER, "Office");
         UserActions::Click(dialog, IDOK);
     });
-    CFrameWnd frame;
-    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
-    TwoPageView view;
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
-    view.OnFilePrint();
+    ASSERT_NO_FATAL_FAILURE(PrintTwoPages());
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_TRUE(host.MessageTexts().empty()) << host.MessageTexts().front().GetString();
 
@@ -172,7 +179,6 @@ TEST(Printers, TheFrameworksPrintSendsThePagesToTheChosenQueue)
     for (const auto& entry :
          std::filesystem::directory_iterator(platform::AppFolderPath(platform::AppFolder::Temp).GetString(), none))
         EXPECT_NE(entry.path().extension(), ".pdf") << "the sent file is removed: " << entry.path();
-    view.DestroyWindow();
 }
 
 // "Print to file" on a queue writes the file the operator names and sends nothing.
@@ -191,15 +197,10 @@ TEST(Printers, PrintingToAFileOnAQueueWritesTheFileAndSendsNothing)
         UserActions::Click(dialog, IDOK);
     });
     host.AnswerFile(path);
-    CFrameWnd frame;
-    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
-    TwoPageView view;
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
-    view.OnFilePrint();
+    ASSERT_NO_FATAL_FAILURE(PrintTwoPages());
     EXPECT_EQ(host.PendingAnswers(), 0);
     ASSERT_TRUE(FindPrintedWord(PrintedWordsOf(path.GetString()), "Bravo"));
     EXPECT_EQ(service.JobCount(), 0);
-    view.DestroyWindow();
 }
 
 // /p and /pt open the job and send the main window the direct print command: the active view prints
@@ -305,11 +306,7 @@ TEST(Printers, ThePrintDialogWaitsForNoServiceAndListsItsQueuesOnceItAnswers)
         UserActions::SelectText(dialog, CPrintDialog::IDC_PRINTER, "Office");
         UserActions::Click(dialog, IDOK);
     });
-    CFrameWnd frame;
-    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
-    TwoPageView view;
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
-    view.OnFilePrint();
+    ASSERT_NO_FATAL_FAILURE(PrintTwoPages());
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_GT(held.Accepted(), 0) << "the service was asked";
     EXPECT_EQ(silentCount, 1);
@@ -319,7 +316,6 @@ TEST(Printers, ThePrintDialogWaitsForNoServiceAndListsItsQueuesOnceItAnswers)
     ASSERT_FALSE(service.WaitForPrinted("Office").empty()) << "the queue printed nothing";
     EXPECT_TRUE(FindPrintedWord(PrintedWordsOf(service.PrinterFile("Office")), "Bravo"));
     EXPECT_EQ(ApplicationPrinter(), Queue("Office"));
-    view.DestroyWindow();
 }
 
 // With the application's printer a queue and the service silent, the print dialog's OK waits only its
@@ -372,13 +368,8 @@ TEST(Printers, TheStopButtonEndsASendingTheServiceKeepsWaiting)
     });
     host.StopProgressAfter(1);
     host.AnswerMessageBox(IDOK, "Printing was stopped.");
-    CFrameWnd frame;
-    ASSERT_TRUE(frame.LoadFrame(0, WS_POPUP, nullptr, nullptr));
-    TwoPageView view;
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 20), &frame, AFX_IDW_PANE_FIRST));
-    view.OnFilePrint();
+    ASSERT_NO_FATAL_FAILURE(PrintTwoPages());
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(service.JobCount(), 0);
-    view.DestroyWindow();
 }
 } // namespace
