@@ -13,6 +13,7 @@
 #include "platform/doc/SaveTemporary.h"
 #include "platform/settings/SettingsStore.h"
 #include "testsupport/app/BuiltProgram.h"
+#include "testsupport/app/ProgramEnvironment.h"
 #include "testsupport/app/RemoteTestPeers.h"
 #include "testsupport/app/SavedJobs.h"
 #include "testsupport/app/ServerPorts.h"
@@ -41,7 +42,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
 
 namespace
 {
@@ -129,25 +129,15 @@ public:
         ASSERT_FALSE(veltrane.empty()) << "the program is not built";
         std::vector<std::string> all{veltrane, serving ? "--serve" : "--headless"};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : all)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> variables{"VELTRANE_PROGRAM_DIR=" + m_programFolder, "VELTRANE_HOME=" + m_folders};
-        for (char** variable = environ; *variable; ++variable)
-            if (std::strncmp(*variable, "VELTRANE_PROGRAM_DIR=", 21) && std::strncmp(*variable, "VELTRANE_HOME=", 14))
-                variables.emplace_back(*variable);
-        std::vector<char*> envp;
-        for (std::string& variable : variables)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        const ExecTexts argv(std::move(all));
+        const ExecTexts envp(ProgramEnvironment(m_programFolder, m_folders));
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, (m_folders + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         posix_spawn_file_actions_addopen(&actions, 2, (m_folders + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        const int spawned = posix_spawn(&m_pid, veltrane.c_str(), &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawn(&m_pid, veltrane.c_str(), &actions, nullptr, argv.Get(), envp.Get());
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(spawned, 0);
         if (!serving)

@@ -5,6 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/files/FileLock.h"
 #include "testsupport/app/BuiltProgram.h"
+#include "testsupport/app/ProgramEnvironment.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -21,8 +22,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace desktopprogram
 {
@@ -53,23 +52,13 @@ public:
         const std::string veltrane = BuiltProgram("veltrane");
         std::vector<std::string> all{veltrane};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : all)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> variables{"VELTRANE_PROGRAM_DIR=" + m_program, "VELTRANE_HOME=" + m_home};
-        for (char** variable = environ; *variable; ++variable)
-            if (std::strncmp(*variable, "VELTRANE_PROGRAM_DIR=", 21) && std::strncmp(*variable, "VELTRANE_HOME=", 14))
-                variables.emplace_back(*variable);
-        std::vector<char*> envp;
-        for (std::string& variable : variables)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        const ExecTexts argv(std::move(all));
+        const ExecTexts envp(ProgramEnvironment(m_program, m_home));
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, veltrane.c_str(), &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawn(&pid, veltrane.c_str(), &actions, nullptr, argv.Get(), envp.Get());
         posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(spawned, 0);
         m_started.push_back(pid);
