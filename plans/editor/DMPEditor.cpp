@@ -22,7 +22,6 @@
 #include "plans/editor/DMPEditorStepList.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DSdkCodeViewer.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDataExchange.h"
@@ -921,6 +920,5 @@ void DMPEditor::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
 
 void DMPEditor::PostNcDestroy()
 {
-    // Handlers of this window may still be on the stack: the object goes once they have returned.
-    platform::EventLoop::Get().PostTask([self = this] { delete self; });
+    delete this;
 }

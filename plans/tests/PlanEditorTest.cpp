@@ -1269,6 +1269,45 @@ TEST_F(PlanEditor, DeletingAnEmbeddedSubroutineCutsLooseTheEditorThatEditSubrout
     EXPECT_TRUE(OtherEditors(editor).empty());
 }
 
+// However the window is closed, the editor goes with it, and with the editor its plan: the embedded
+// plan it edited is free again before anything else runs.
+TEST_F(PlanEditor, EveryWayOfClosingTheWindowEndsTheEditorAndItsPlanAtOnce)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    CollectionEmbeddedMPs& plans = document.GetDatabase().GetActiveCollection()->GetEmbeddedMPs();
+    {
+        MPWrapper empty;
+        empty.SetEmbeddedSource(plans.GetAt(plans.AddContent("Check", {})));
+        ASSERT_TRUE(empty.SaveToEmbeddedSource());
+        empty.ReleaseEmbeddedSource();
+    }
+    auto* stored = dynamic_cast<EmbeddedMP*>(plans.GetAt(EmbeddedFileIndex(0)));
+    ASSERT_NE(stored, nullptr);
+    const struct {
+        const char* way;
+        void (*close)(DMPEditor&);
+    } ways[] = {
+        {"the close box", [](DMPEditor& open) { platform::UserActions::Close(open); }},
+        {"Escape", [](DMPEditor& open) { platform::UserActions::PressKey(open, VK_ESCAPE); }},
+        {"Enter", [](DMPEditor& open) { platform::UserActions::PressKey(open, VK_RETURN); }},
+        {"File, Exit",
+         [](DMPEditor& open) {
+             ASSERT_NE(open.GetMenuBar().OpenPopupByOperator(0), nullptr);
+             open.SendMessage(WM_COMMAND, ID_MPE_EXIT);
+         }},
+        {"command 4985", [](DMPEditor& open) { open.SendMessage(WM_COMMAND, ID_MPE_SAVE_AND_CLOSE); }},
+    };
+    for (const auto& w : ways) {
+        stored->EditAssociation();
+        const std::vector<DMPEditor*> opened = OtherEditors(nullptr);
+        ASSERT_EQ(opened.size(), 1u) << w.way;
+        ASSERT_EQ(stored->GetEditedPlan(), &opened[0]->GetPlan()) << w.way;
+        w.close(*opened[0]);
+        EXPECT_TRUE(OtherEditors(nullptr).empty()) << w.way;
+        EXPECT_EQ(stored->GetEditedPlan(), nullptr) << w.way;
+    }
+}
+
 TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
 {
     document.GetDatabase().CreateDefaultCollection();
@@ -1346,9 +1385,10 @@ TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
         EXPECT_NE(stored->ShowContextMenu(&at, editor), 0) << command; // posted to the tree window
     }
 
-    // Deleting the item while its editor is open leaves the editor saving elsewhere.
+    // Deleting the item while its editor is open closes the editor, which goes with its window.
     collection.GetEmbeddedMPs().DeleteAt(EmbeddedFileIndex(0));
-    EXPECT_FALSE(editor->GetPlan().HasEmbeddedSource());
+    editor = nullptr;
+    EXPECT_TRUE(OtherEditors(nullptr).empty());
 }
 
 TEST_F(PlanEditor, TheSdkCodeViewerShowsAndCopiesThePlansCodeInEitherLanguage)
