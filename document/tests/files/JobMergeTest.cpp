@@ -114,6 +114,18 @@ protected:
         return path;
     }
 
+    // A two-face sheet named "Sheet" in the job's active collection, its faces given their ids.
+    static TrimmedSurf& AddSheet(CTDoc& doc)
+    {
+        SetCurrentDoc(&doc);
+        auto* surface = new TrimmedSurf;
+        surface->SetName("Sheet");
+        surface->SetBrep(sample::FaceGrid(1, 2).release());
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
+        surface->AssignFaceIds();
+        return *surface;
+    }
+
     platform::ScriptedUiHost m_host;
     std::filesystem::path m_folder;
     CTDoc open;
@@ -330,13 +342,7 @@ TEST_F(JobMerge, IncomingFaceReferencesFollowTheNewIdsAndLoseIdsNoFaceCarried)
 {
     CTDoc incoming;
     ASSERT_TRUE(incoming.OnNewDocument());
-    SetCurrentDoc(&incoming);
-    auto* surface = new TrimmedSurf;
-    surface->SetName("Sheet");
-    surface->SetBrep(sample::FaceGrid(1, 2).release());
-    incoming.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
-    surface->AssignFaceIds();
-    const std::vector<unsigned> old = FaceIdsOf(*surface);
+    const std::vector<unsigned> old = FaceIdsOf(AddSheet(incoming));
     ASSERT_EQ(old.size(), 2u);
     auto* flatness = new AnnotateFlatness;
     flatness->SetAnnotationName("Top");
@@ -369,12 +375,7 @@ TEST_F(JobMerge, TheNewFaceIdsComeFromTheMergingJobWhenAnotherIsShown)
 {
     CTDoc incoming;
     ASSERT_TRUE(incoming.OnNewDocument());
-    SetCurrentDoc(&incoming);
-    auto* surface = new TrimmedSurf;
-    surface->SetName("Sheet");
-    surface->SetBrep(sample::FaceGrid(1, 2).release());
-    incoming.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
-    surface->AssignFaceIds();
+    AddSheet(incoming);
     const CString path = Save(incoming, "faces.dov");
     CTDoc shown;
     ASSERT_TRUE(shown.OnNewDocument());
