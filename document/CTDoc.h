@@ -1641,6 +1641,20 @@ public:
     // is the step's first argument, then moves that cell on in its auto-move direction.
     int MPWriteWorkbookValue(MPStep& step, const MPWorkbookValue& value);
     int MPSaveOrCloseWorkbook(MPStep& step, bool save, bool close);
+    // Plan command bodies on jobs, files, CAD and text files, collections, crib sheets, projectors and
+    // the cloud viewer.
+
+    // Plan command bodies on instruments: lifecycle, settings, placement, location, watches and
+    // automatic measurement.
+
+    // Plan command bodies that construct points, point groups, lines, shapes, frames, curves and
+    // surfaces.
+
+    // Plan command bodies that query geometry, make and colour vector groups, transform, fit and drive
+    // the view's utilities.
+
+    // Plan command bodies that edit objects, names and reference lists, filter clouds and check
+    // features.
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask; refresh zooms the view to fit and refreshes tree and view. True with out addressing

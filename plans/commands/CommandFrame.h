@@ -19,8 +19,9 @@ class VXPacket;
 
 // A body on the current document; without one the step fails.
 template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& step);
-// A document member as a body, e.g. MPCommandRegistration(2891, &DocumentMember<&CTDoc::MPGetRelationshipWeighting>).
-template <int (CTDoc::*Body)(MPStep&)> int DocumentMember(CTDoc* doc, MPStep& step);
+// A document member as a body, e.g. MPCommandRegistration(2891, &DocumentMember<&CTDoc::MPGetRelationshipWeighting>);
+// constants after the member are passed after the step (ids that share one body).
+template <auto Body, auto... Constants> int DocumentMember(CTDoc* doc, MPStep& step);
 
 // Reports the (already translated) text as the step's error and fails the step; 0.
 int FailStep(CTDoc& doc, MPStep& step, const CString& text);
@@ -133,11 +134,11 @@ template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& ste
     return Body(*doc, step);
 }
 
-template <int (CTDoc::*Body)(MPStep&)> int DocumentMember(CTDoc* doc, MPStep& step)
+template <auto Body, auto... Constants> int DocumentMember(CTDoc* doc, MPStep& step)
 {
     if (!doc) {
         FailWithoutDocument(step);
         return 0;
     }
-    return (doc->*Body)(step);
+    return (doc->*Body)(step, Constants...);
 }
