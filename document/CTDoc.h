@@ -1646,6 +1646,75 @@ public:
 
     // Plan command bodies on instruments: lifecycle, settings, placement, location, watches and
     // automatic measurement.
+    int MPAddNewInstrument(MPStep& step);
+    int MPDeleteInstrument(MPStep& step);
+    int MPRenameInstrument(MPStep& step);
+    int MPGetInstrumentIdFromName(MPStep& step);
+    int MPGetLastInstrumentIndex(MPStep& step);
+    int MPRelocateInstrument(MPStep& step);
+    int MPStartInstrumentInterface(MPStep& step);
+    int MPStopInstrumentInterface(MPStep& step);
+    int MPVerifyInstrumentConnection(MPStep& step);
+    int MPShowHideInstrumentInterface(MPStep& step);
+    // 2617, and 2618 of older plans.
+    int MPMeasure(MPStep& step);
+    // 2605, retired: always fails.
+    int MPRetiredCommand(MPStep& step);
+    int MPFabricateObservations(MPStep& step);
+    int MPSetMeasurementMode(MPStep& step);
+    int MPSetGroupAndTarget(MPStep& step);
+    int MPSetTargeting(MPStep& step);
+    int MPSaveConfiguration(MPStep& step);
+    int MPLoadConfiguration(MPStep& step);
+    int MPScanWithinPerimeter(MPStep& step);
+    int MPSetAlignmentProjector(MPStep& step);
+    int MPIssueActuatorCommand(MPStep& step);
+    int MPMoveInstrumentBetweenFrames(MPStep& step);
+    int MPSetInstrumentTransform(MPStep& step);
+    int MPGetInstrumentTransform(MPStep& step);
+    int MPSetInstrumentAxes(MPStep& step);
+    // 2724, and 2722 (plain frame names in the active collection).
+    int MPTransformObjectsFrameToFrame(MPStep& step, bool plainFrameNames);
+    int MPTransformInstrumentByDeltaAndScale(MPStep& step);
+    int MPTransformInstrumentByScaledDelta(MPStep& step);
+    int MPTransformInstrumentsByDelta(MPStep& step);
+    int MPGetResponseTimeout(MPStep& step);
+    int MPSetResponseTimeout(MPStep& step);
+    int MPGetWeather(MPStep& step);
+    int MPSetWeather(MPStep& step);
+    int MPMultiplyScaleFactor(MPStep& step);
+    int MPSetAbsoluteScaleFactor(MPStep& step);
+    int MPGetScaleFactor(MPStep& step);
+    int MPComputeCteScaleFactor(MPStep& step);
+    int MPLocateByReferenceTieIn(MPStep& step);
+    int MPDriftCheck(MPStep& step);
+    int MPLocateByQuickSurfaceFit(MPStep& step);
+    // 2634 moves the instruments that measured the corresponding group; 5500 only computes the fit.
+    int MPBestFitGroupToGroupStep(MPStep& step, bool moveInstruments);
+    int MPGroupToGroupOrientation(MPStep& step);
+    int MPWatchPointToPoint(MPStep& step);
+    int MPWatchPointToObjects(MPStep& step);
+    int MPWatchClosestPoint(MPStep& step);
+    int MPWatchInstrument(MPStep& step);
+    int MPInitiateServoGuide(MPStep& step);
+    int MPAutoMeasurePoints(MPStep& step);
+    int MPAutoMeasureVectors(MPStep& step);
+    int MPMeasureNominalFeature(MPStep& step);
+    int MPAutoCorrespondClosest(MPStep& step);
+    int MPAutoCorrespondProximity(MPStep& step);
+    int MPTrackTapeMeasurement(MPStep& step);
+    int MPEdgeScanMeasurement(MPStep& step);
+    int MPLocateInstrumentsByNetwork(MPStep& step);
+    int MPJumpInstrument(MPStep& step);
+    int MPGuideObjectsByPoints(MPStep& step);
+    int MPConfigureAndMeasure(MPStep& step);
+    int MPAlignTwoTargetsWithAxis(MPStep& step);
+    // 2839, and 2810.
+    int MPQueryGroupsToObjects(MPStep& step);
+    int MPQueryCloudsToSurface(MPStep& step);
+    // 1004, 1013, 1017 (one pick) and 1014, 1016, 1025: the pick kind is a PickKind.
+    int MPRuntimeSelect(MPStep& step, int commandId, int pickKind, bool onePick);
+    int MPQuickAlignStep(MPStep& step);
 
     // Plan command bodies that construct points, point groups, lines, shapes, frames, curves and
     // surfaces.

@@ -15,28 +15,25 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-namespace AutoCorrespondCommands
-{
-
 // "Auto-Correspond Closest Point": the window files every measurement under the closest nominal's name in
 // the actuals group (named with "*" appended while taken) and posts the step's outcome when it is closed.
 // While the instrument has such a window open this step fails rather than wait on a window that reports
 // another step.
-int AutoCorrespondClosest(CTDoc& doc, MPStep& step)
+int CTDoc::MPAutoCorrespondClosest(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* measuring = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    Instrument* measuring = InstrumentFromIndexArgument(*this, step, 0, &instrument);
     if (!measuring)
         return 0;
     BlobRef nominals;
-    if (!NominalGroupArgument(doc, step, 1, nominals))
+    if (!NominalGroupArgument(*this, step, 1, nominals))
         return 0;
     CString actuals;
-    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
-    if (!collection || !InstrumentCanAnswer(doc, step, *measuring))
+    Collection* collection = ActualsGroupArgument(*this, step, 2, FALSE, actuals);
+    if (!collection || !InstrumentCanAnswer(*this, step, *measuring))
         return 0;
     const CollectionRef target = collection->GetRef();
-    if (!doc.StartAutoCorrespondClosest(instrument, nominals, actuals, int(step.m_stepIndex), &target))
+    if (!StartAutoCorrespondClosest(instrument, nominals, actuals, int(step.m_stepIndex), &target))
         return StepFailedWithoutText(step);
     return 1;
 }
@@ -44,18 +41,18 @@ int AutoCorrespondClosest(CTDoc& doc, MPStep& step)
 // "Auto-Correspond with Proximity Trigger": the mode posts the step's outcome when its window closes, 2
 // with every nominal measured, else 4. A mode of the instrument that is still open ends first, so that
 // its ending answers what it was started for, not this step.
-int AutoCorrespondProximity(CTDoc& doc, MPStep& step)
+int CTDoc::MPAutoCorrespondProximity(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* device = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    Instrument* device = InstrumentFromIndexArgument(*this, step, 0, &instrument);
     auto* nominalsName = device ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
     if (!nominalsName)
         return 0;
     BlobRef nominals;
     const MPObjectName& name = nominalsName->m_value;
-    if (!doc.FindObject(name.m_collection, name.m_object, RUNTIME_CLASS(Container), nominals) &&
-        !doc.FindObject(name.m_collection, name.m_object, RUNTIME_CLASS(VectorContainer), nominals))
-        return FailStep(doc, step, NotFoundText("Unable to locate object", name.m_object));
+    if (!FindObject(name.m_collection, name.m_object, RUNTIME_CLASS(Container), nominals) &&
+        !FindObject(name.m_collection, name.m_object, RUNTIME_CLASS(VectorContainer), nominals))
+        return FailStep(*this, step, NotFoundText("Unable to locate object", name.m_object));
     auto* results = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     auto* pointThreshold = results ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     auto* axisThreshold = pointThreshold ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
@@ -67,21 +64,24 @@ int AutoCorrespondProximity(CTDoc& doc, MPStep& step)
     if (!makeUnmeasured)
         return 0;
     device->GetProximityTrigger().EndOpenMode();
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     const CollectionRef collection = database.FindOrCreateCollection(results->m_value.m_collection);
     MPResult pending;
     pending.SetCode(2624);
     pending.SetStepIndex(int(step.m_stepIndex));
-    doc.SetMPResult(pending);
-    if (!doc.StartAutoCorrespondProximity(instrument, nominals, results->m_value.m_object, pointThreshold->m_value,
-                                          axisThreshold->m_value, project->m_value != 0, rampZone->m_value,
-                                          showWatch->m_value != 0, vectorGroup->m_value, makeUnmeasured->m_value != 0,
-                                          &collection))
+    SetMPResult(pending);
+    if (!StartAutoCorrespondProximity(instrument, nominals, results->m_value.m_object, pointThreshold->m_value,
+                                      axisThreshold->m_value, project->m_value != 0, rampZone->m_value,
+                                      showWatch->m_value != 0, vectorGroup->m_value, makeUnmeasured->m_value != 0,
+                                      &collection))
         return StepFailedWithoutText(step);
     return 1;
 }
 
-const MPCommandRegistration autoCorrespondClosest(2607, &WithDocument<AutoCorrespondClosest>);
-const MPCommandRegistration autoCorrespondProximity(2624, &WithDocument<AutoCorrespondProximity>);
+namespace AutoCorrespondCommands
+{
+
+const MPCommandRegistration autoCorrespondClosest(2607, &DocumentMember<&CTDoc::MPAutoCorrespondClosest>);
+const MPCommandRegistration autoCorrespondProximity(2624, &DocumentMember<&CTDoc::MPAutoCorrespondProximity>);
 
 } // namespace AutoCorrespondCommands

@@ -32,39 +32,44 @@ bool AxisPointArgument(CTDoc& doc, MPStep& step, int argument, TargetRef& point)
     return false;
 }
 
+} // namespace
+
 // "Align Two Targets with Axis (WCF - X)": a blank group name lets the monitor use its own. When the
 // instrument already monitors an axis, or no monitor opens, the step fails at once instead of waiting
 // for an outcome that would never come (the open monitor keeps the result it already owes).
-int AlignTwoTargetsWithAxis(CTDoc& doc, MPStep& step)
+int CTDoc::MPAlignTwoTargetsWithAxis(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* monitoring = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    Instrument* monitoring = InstrumentFromIndexArgument(*this, step, 0, &instrument);
     TargetRef first, second;
-    if (!monitoring || !AxisPointArgument(doc, step, 1, first) || !AxisPointArgument(doc, step, 2, second))
+    if (!monitoring || !AxisPointArgument(*this, step, 1, first) || !AxisPointArgument(*this, step, 2, second))
         return 0;
     auto* group = step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197);
     if (!group)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(group->m_value.m_collection));
     auto* tolerance = step.GetArgumentAs<MPArgReturnVectorTolerance>(4, 240);
-    if (!tolerance || !InstrumentCanAnswer(doc, step, *monitoring))
+    if (!tolerance || !InstrumentCanAnswer(*this, step, *monitoring))
         return 0;
     const bool busy = monitoring->GetAxisMonitor() != nullptr;
     if (!busy) {
         MPResult pending;
         pending.SetCode(2668);
         pending.SetStepIndex(int(step.m_stepIndex));
-        doc.SetMPResult(pending);
+        SetMPResult(pending);
     }
     const CString& groupName = group->m_value.m_object;
-    doc.WatchTwoPointAxis(instrument, first, second, groupName.IsEmpty() ? nullptr : &groupName,
-                            &tolerance->m_value, collection);
+    WatchTwoPointAxis(instrument, first, second, groupName.IsEmpty() ? nullptr : &groupName, &tolerance->m_value,
+                      collection);
     if (busy || !monitoring->GetAxisMonitor())
         return StepFailedWithoutText(step);
     return 1;
 }
 
-const MPCommandRegistration alignTwoTargetsWithAxis(2668, &WithDocument<AlignTwoTargetsWithAxis>);
+namespace
+{
+
+const MPCommandRegistration alignTwoTargetsWithAxis(2668, &DocumentMember<&CTDoc::MPAlignTwoTargetsWithAxis>);
 
 } // namespace

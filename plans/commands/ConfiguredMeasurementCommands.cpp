@@ -17,7 +17,9 @@ namespace ConfiguredMeasurementCommands
 constexpr LONG kPlanItemIndex = 1234;
 constexpr LONG kPlanSheetNumber = 12345;
 
-int ConfigureAndMeasure(CTDoc& doc, MPStep& step)
+} // namespace ConfiguredMeasurementCommands
+
+int CTDoc::MPConfigureAndMeasure(MPStep& step)
 {
     auto* point = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     if (!point)
@@ -26,7 +28,7 @@ int ConfigureAndMeasure(CTDoc& doc, MPStep& step)
     item.collection = point->m_value.m_collection;
     item.group = point->m_value.m_group;
     item.target = point->m_value.m_target;
-    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(*this, step, 0);
     auto* mode = instrument ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
     auto* now = mode ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
     auto* wait = now ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
@@ -37,11 +39,15 @@ int ConfigureAndMeasure(CTDoc& doc, MPStep& step)
     if (wait->m_value && (!instrument->IsInterfaceConnected() ||
                           !instrument->GetQuickSock().SendPendingStep(step.m_stepIndex)))
         return StepFailedWithoutText(step);
-    if (!instrument->SendCribSheet(item, kPlanItemIndex, kPlanSheetNumber, now->m_value != 0))
+    if (!instrument->SendCribSheet(item, ConfiguredMeasurementCommands::kPlanItemIndex,
+                                   ConfiguredMeasurementCommands::kPlanSheetNumber, now->m_value != 0))
         return StepFailedWithoutText(step);
     return wait->m_value ? 1 : StepSucceeded(step);
 }
 
-const MPCommandRegistration configureAndMeasure(6101, &WithDocument<ConfigureAndMeasure>);
+namespace ConfiguredMeasurementCommands
+{
+
+const MPCommandRegistration configureAndMeasure(6101, &DocumentMember<&CTDoc::MPConfigureAndMeasure>);
 
 } // namespace ConfiguredMeasurementCommands

@@ -42,14 +42,16 @@ bool Exceeds(double tolerance, double value)
     return tolerance > 0.0 && tolerance < value;
 }
 
+} // namespace GroupQueryCommands
+
 // "Query Groups to Objects": every result object takes the result name itself, made free among objects
 // of the result's class; the statistics are those of the vector group made (0 for point groups).
-int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
+int CTDoc::MPQueryGroupsToObjects(MPStep& step)
 {
     BKWObArray<BlobRef> groups, objects;
     bool groupMissing = false, objectMissing = false;
-    if (!ObjectListArgument(doc, step, 0, "No Objects Found", groups, groupMissing) ||
-        !ObjectListArgument(doc, step, 1, "No Objects Found", objects, objectMissing))
+    if (!ObjectListArgument(*this, step, 0, "No Objects Found", groups, groupMissing) ||
+        !ObjectListArgument(*this, step, 1, "No Objects Found", objects, objectMissing))
         return 0;
     auto* result = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     auto* block = result ? step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180) : nullptr;
@@ -58,10 +60,10 @@ int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
     SurfProjOpts options;
     options.m_bSingleResult = TRUE;
     options.Copy(block->m_value);
-    const bool points = AnyPointKind(options);
+    const bool points = GroupQueryCommands::AnyPointKind(options);
     MPObjectName name = result->m_value;
     Collection* collection =
-        NewObjectCollection(doc, name, points ? RUNTIME_CLASS(Container) : RUNTIME_CLASS(VectorContainer));
+        NewObjectCollection(*this, name, points ? RUNTIME_CLASS(Container) : RUNTIME_CLASS(VectorContainer));
     if (!collection)
         return StepFailedWithoutText(step);
     result->m_value = name;
@@ -72,7 +74,7 @@ int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
     auto* showResults = maxTolerance ? step.GetArgumentAs<MPArgReturnBool>(6, 104) : nullptr;
     if (!showResults)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     BKWObArray<TargetRef> measured;
     for (unsigned long i = 0; i < groups.GetSize(); ++i) {
         const BlobRef& group = *groups.GetAt(i);
@@ -81,8 +83,8 @@ int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
         else
             groupMissing = true;
     }
-    if (!doc.ProjectPointsToObjects(measured, objects, options, showResults->m_value != 0, collection->GetName(),
-                                    nullptr, nullptr, nullptr))
+    if (!ProjectPointsToObjects(measured, objects, options, showResults->m_value != 0, collection->GetName(), nullptr,
+                                nullptr, nullptr))
         return StepFailedWithoutText(step);
 
     double rms = 0.0, maxAbs = 0.0, average = 0.0, deviation = 0.0;
@@ -102,11 +104,12 @@ int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
     }
     if (!StepResults(step, 7).Real(rms).Real(maxAbs).Real(average).Real(deviation).Written())
         return 0;
-    if (Exceeds(rmsTolerance->m_value, rms) || Exceeds(maxTolerance->m_value, maxAbs)) {
+    if (GroupQueryCommands::Exceeds(rmsTolerance->m_value, rms) ||
+        GroupQueryCommands::Exceeds(maxTolerance->m_value, maxAbs)) {
         StepFailedWithoutText(step);
         return 1;
     }
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     if (groupMissing || objectMissing)
         step.ReportPartialSuccess();
     else
@@ -117,19 +120,19 @@ int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
 // "Query Clouds to Surface": the deviations of the cloud points within the proximity of the surface, in
 // a vector group of the result name made free. The RMS tolerance is in the job's length unit, the
 // maximum's in inches.
-int QueryCloudsToSurface(CTDoc& doc, MPStep& step)
+int CTDoc::MPQueryCloudsToSurface(MPStep& step)
 {
     BKWObArray<BlobRef> clouds;
     bool missing = false;
-    if (!ObjectListArgument(doc, step, 0, "No clouds found", clouds, missing))
+    if (!ObjectListArgument(*this, step, 0, "No clouds found", clouds, missing))
         return 0;
     BlobRef surface;
     auto* surfaceName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!surfaceName)
         return 0;
-    if (!doc.FindObject(surfaceName->m_value.m_collection, surfaceName->m_value.m_object, RUNTIME_CLASS(TrimmedSurf),
-                        surface))
-        return FailStep(doc, step, NotFoundText("Unable to locate Surface", surfaceName->m_value.m_object));
+    if (!FindObject(surfaceName->m_value.m_collection, surfaceName->m_value.m_object, RUNTIME_CLASS(TrimmedSurf),
+                    surface))
+        return FailStep(*this, step, NotFoundText("Unable to locate Surface", surfaceName->m_value.m_object));
     auto* block = step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180);
     auto* result = block ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197) : nullptr;
     if (!result)
@@ -137,14 +140,14 @@ int QueryCloudsToSurface(CTDoc& doc, MPStep& step)
     SurfProjOpts options;
     options.Copy(block->m_value);
     MPObjectName name = result->m_value;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(name.m_collection));
     if (!collection)
         return StepFailedWithoutText(step);
     name.m_collection = collection->GetName();
-    name.m_object = AnyPointKind(options) ? collection->GetBlobs().MakeUniqueGroupName(name.m_object, FALSE)
-                                          : collection->GetBlobs().MakeUniqueName(name.m_object,
-                                                                                  RUNTIME_CLASS(VectorContainer), TRUE);
+    name.m_object = GroupQueryCommands::AnyPointKind(options)
+                        ? collection->GetBlobs().MakeUniqueGroupName(name.m_object, FALSE)
+                        : collection->GetBlobs().MakeUniqueName(name.m_object, RUNTIME_CLASS(VectorContainer), TRUE);
     result->m_value = name;
     options.m_strResultsPrefix = name.m_object;
 
@@ -154,9 +157,8 @@ int QueryCloudsToSurface(CTDoc& doc, MPStep& step)
     auto* maxTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(7, 101) : nullptr;
     if (!maxTolerance)
         return 0;
-    auto* filter = dynamic_cast<TrimmedSurf*>(doc.GetDatabase().GetBlob(surface));
-    if (!filter ||
-        !doc.QueryCloudsToSurface(clouds, *filter, proximity->m_value, options, int(skip->m_value), collection))
+    auto* filter = dynamic_cast<TrimmedSurf*>(GetDatabase().GetBlob(surface));
+    if (!filter || !QueryCloudsToSurface(clouds, *filter, proximity->m_value, options, int(skip->m_value), collection))
         return StepFailedWithoutText(step);
     BlobIndex made;
     if (!collection->GetBlobs().FindVectorGroup(name.m_object, made))
@@ -167,16 +169,20 @@ int QueryCloudsToSurface(CTDoc& doc, MPStep& step)
     const double maxAbs = std::max(std::fabs(values.Max()), std::fabs(values.Min()));
     if (!StepResults(step, 8).Real(rms).Real(maxAbs).Written())
         return 0;
-    doc.DeferUpdateAll();
-    if (Exceeds(rmsTolerance->m_value, rms * doc.InchesToUnitsFactor()) || Exceeds(maxTolerance->m_value, maxAbs)) {
+    DeferUpdateAll();
+    if (GroupQueryCommands::Exceeds(rmsTolerance->m_value, rms * InchesToUnitsFactor()) ||
+        GroupQueryCommands::Exceeds(maxTolerance->m_value, maxAbs)) {
         StepFailedWithoutText(step);
         return 1;
     }
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration queryGroupsToObjects(2839, &WithDocument<QueryGroupsToObjects>);
-const MPCommandRegistration queryGroupsToObjectsFirst(2810, &WithDocument<QueryGroupsToObjects>);
-const MPCommandRegistration queryCloudsToSurface(2811, &WithDocument<QueryCloudsToSurface>);
+namespace GroupQueryCommands
+{
+
+const MPCommandRegistration queryGroupsToObjects(2839, &DocumentMember<&CTDoc::MPQueryGroupsToObjects>);
+const MPCommandRegistration queryGroupsToObjectsFirst(2810, &DocumentMember<&CTDoc::MPQueryGroupsToObjects>);
+const MPCommandRegistration queryCloudsToSurface(2811, &DocumentMember<&CTDoc::MPQueryCloudsToSurface>);
 
 } // namespace GroupQueryCommands

@@ -41,43 +41,48 @@ void AwaitGuidanceResult(CTDoc& doc, const MPStep& step, int command)
     doc.SetMPResult(pending);
 }
 
+} // namespace
+
 // "Guide Objects in 6D based on Point Measurements": objects not found in the list are left out. When
 // the instrument already guides objects, or no window opens, the step fails at once instead of waiting
 // for an outcome that would never come (the open window keeps the result it already owes).
-int GuideObjectsByPoints(CTDoc& doc, MPStep& step)
+int CTDoc::MPGuideObjectsByPoints(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* guiding = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    Instrument* guiding = InstrumentFromIndexArgument(*this, step, 0, &instrument);
     if (!guiding)
         return 0;
     BlobRef destination, moving;
-    if (!PointGroupArgument(doc, step, 1, "Destination Group", destination) ||
-        !PointGroupArgument(doc, step, 2, "Moving Group", moving))
+    if (!PointGroupArgument(*this, step, 1, "Destination Group", destination) ||
+        !PointGroupArgument(*this, step, 2, "Moving Group", moving))
         return 0;
     BKWObArray<BlobRef> objects;
     bool found = false, missing = false;
     if (!step.GetObjectNameList(3, objects, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     auto* initial = step.GetArgumentAs<MPArgReturnCollectionObjectName>(4, 197);
     if (!initial)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(initial->m_value.m_collection));
     auto* positional = step.GetArgumentAs<MPArgReturnVectorTolerance>(5, 240);
     auto* rotational = positional ? step.GetArgumentAs<MPArgReturnVectorTolerance>(6, 240) : nullptr;
-    if (!rotational || !InstrumentCanAnswer(doc, step, *guiding))
+    if (!rotational || !InstrumentCanAnswer(*this, step, *guiding))
         return 0;
     const bool busy = guiding->GetPointGuideDialog() != nullptr;
     if (!busy)
-        AwaitGuidanceResult(doc, step, 2665);
+        AwaitGuidanceResult(*this, step, 2665);
     const CString& group = initial->m_value.m_object;
-    doc.GuideObjectsUsingPointMeasurements(instrument, moving, objects, destination, group.IsEmpty() ? nullptr : &group,
-                                           &positional->m_value, &rotational->m_value, collection);
+    GuideObjectsUsingPointMeasurements(instrument, moving, objects, destination, group.IsEmpty() ? nullptr : &group,
+                                       &positional->m_value, &rotational->m_value, collection);
     if (busy || !guiding->GetPointGuideDialog())
         return StepFailedWithoutText(step);
     return 1;
 }
 
-const MPCommandRegistration guideObjectsByPoints(2665, &WithDocument<GuideObjectsByPoints>);
+namespace
+{
+
+const MPCommandRegistration guideObjectsByPoints(2665, &DocumentMember<&CTDoc::MPGuideObjectsByPoints>);
 
 } // namespace

@@ -8,34 +8,34 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-namespace InstrumentJumpCommand
-{
-
 // "Jump Instrument To New Location"
-int JumpInstrument(CTDoc& doc, MPStep& step)
+int CTDoc::MPJumpInstrument(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     if (!instrument)
         return 0;
     if (!instrument->IsInterfaceConnected()) {
         CString text;
         text.Format("%s %d %s", BKWLang.Get("Instrument"), instrument->GetIndex().GetIndex(),
                     BKWLang.Get("not a LIVE instrument."));
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     auto* hide = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!hide)
         return 0;
     CString problem;
     if (!instrument->AddJumpInstrument(false, problem))
-        return FailStep(doc, step, BKWLang.Get("Failed to Add New Instrument"));
+        return FailStep(*this, step, BKWLang.Get("Failed to Add New Instrument"));
     if (hide->m_value) {
         instrument->SetShown(false);
-        doc.RepaintTreeAndUpdateView();
+        RepaintTreeAndUpdateView();
     }
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration jumpInstrument(2674, &WithDocument<JumpInstrument>);
+namespace InstrumentJumpCommand
+{
+
+const MPCommandRegistration jumpInstrument(2674, &DocumentMember<&CTDoc::MPJumpInstrument>);
 
 } // namespace InstrumentJumpCommand

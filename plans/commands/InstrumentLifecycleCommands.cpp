@@ -23,7 +23,20 @@ namespace
 constexpr LONG kShowMinimised = 6;
 constexpr LONG kShowNormal = 1;
 
-int AddNewInstrument(CTDoc& doc, MPStep& step)
+// Sends the step marker, then the command; the interface program reports the step when the command
+// is done. A send that fails (the link is down: the operator was told) fails the step at once.
+template <class Send> int SendWithDeferredOutcome(Instrument& instrument, MPStep& step, Send send)
+{
+    if (!instrument.GetQuickSock().SendPendingStep(step.m_stepIndex) || !send()) {
+        step.ReportFailure();
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+int CTDoc::MPAddNewInstrument(MPStep& step)
 {
     auto* model = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!model)
@@ -34,12 +47,12 @@ int AddNewInstrument(CTDoc& doc, MPStep& step)
     if (!plan || !plan->FindInstrumentType(model->m_value, typeCode)) {
         CString text;
         text.Format("%s: %s", BKWLang.Get("Unable to locate specified Instrument type"), model->m_value);
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     options.m_typeCode = WORD(typeCode);
     InstrumentRef addedRef;
     Instrument* added =
-        doc.AddInstrument(options, addedRef, nullptr, nullptr, true) ? doc.GetDatabase().GetInstrument(addedRef) : nullptr;
+        AddInstrument(options, addedRef, nullptr, nullptr, true) ? GetDatabase().GetInstrument(addedRef) : nullptr;
     if (!added) {
         step.ReportFailure();
         return 0;
@@ -52,24 +65,24 @@ int AddNewInstrument(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-int DeleteInstrument(CTDoc& doc, MPStep& step)
+int CTDoc::MPDeleteInstrument(MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromCollectionArgument(doc, step, 0, &instrument))
+    if (!InstrumentFromCollectionArgument(*this, step, 0, &instrument))
         return 0;
     auto* confirm = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!confirm)
         return 0;
     // The step succeeds whatever the operator answered.
     const int doNotAsk = confirm->m_value == 0;
-    doc.RemoveInstrument(instrument, &doNotAsk);
+    RemoveInstrument(instrument, &doNotAsk);
     step.ReportSuccess();
     return 1;
 }
 
-int RenameInstrument(CTDoc& doc, MPStep& step)
+int CTDoc::MPRenameInstrument(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!name)
         return 0;
@@ -83,7 +96,7 @@ int RenameInstrument(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-int GetInstrumentIdFromName(CTDoc& doc, MPStep& step)
+int CTDoc::MPGetInstrumentIdFromName(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!name)
@@ -92,7 +105,7 @@ int GetInstrumentIdFromName(CTDoc& doc, MPStep& step)
         step.ReportFailure();
         return 0;
     }
-    const CollectionInstruments& instruments = doc.GetDatabase().GetActiveCollection()->GetInstruments();
+    const CollectionInstruments& instruments = GetDatabase().GetActiveCollection()->GetInstruments();
     for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
         if (!StringHelper::NameCompare(instruments.BKWObArray<Instrument>::GetAt(i)->GetName(), name->m_value))
             continue;
@@ -103,19 +116,19 @@ int GetInstrumentIdFromName(CTDoc& doc, MPStep& step)
         step.ReportSuccess();
         return 1;
     }
-    return FailStep(doc, step, NotFoundText("Unable to locate Inst", name->m_value));
+    return FailStep(*this, step, NotFoundText("Unable to locate Inst", name->m_value));
 }
 
-int GetLastInstrumentIndex(CTDoc& doc, MPStep& step)
+int CTDoc::MPGetLastInstrumentIndex(MPStep& step)
 {
-    const Collection* active = doc.GetDatabase().GetActiveCollection();
+    const Collection* active = GetDatabase().GetActiveCollection();
     const int last = int(active->GetInstruments().GetSize()) - 1;
     auto* index = step.GetArgumentAs<MPArgReturnInt>(0, 100);
     if (!index)
         return 0;
     index->m_value = last;
     if (last < 0)
-        return FailStep(doc, step, BKWLang.Get("No Instruments Found"));
+        return FailStep(*this, step, BKWLang.Get("No Instruments Found"));
     auto* named = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!named)
         return 0;
@@ -125,25 +138,25 @@ int GetLastInstrumentIndex(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-int RelocateInstrument(CTDoc& doc, MPStep& step)
+int CTDoc::MPRelocateInstrument(MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    if (!InstrumentFromIndexArgument(*this, step, 0, &instrument))
         return 0;
     auto* collection = step.GetArgumentAs<MPArgReturnString>(1, 139);
     if (!collection)
         return 0;
-    const CollectionRef destination = doc.GetDatabase().FindOrCreateCollection(collection->m_value);
-    if (!doc.GetDatabase().MoveInstrument(instrument, destination))
-        return FailStep(doc, step, BKWLang.Get("Unable to relocate instrument."));
-    doc.DeferTreeUpdate();
+    const CollectionRef destination = GetDatabase().FindOrCreateCollection(collection->m_value);
+    if (!GetDatabase().MoveInstrument(instrument, destination))
+        return FailStep(*this, step, BKWLang.Get("Unable to relocate instrument."));
+    DeferTreeUpdate();
     step.ReportSuccess();
     return 1;
 }
 
-int StartInstrumentInterface(CTDoc& doc, MPStep& step)
+int CTDoc::MPStartInstrumentInterface(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* initialise = instrument ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
     auto* address = initialise ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
     if (!address)
@@ -157,25 +170,25 @@ int StartInstrumentInterface(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-int StopInstrumentInterface(CTDoc& doc, MPStep& step)
+int CTDoc::MPStopInstrumentInterface(MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    if (!InstrumentFromIndexArgument(*this, step, 0, &instrument))
         return 0;
-    doc.StopInterface(instrument);
+    StopInterface(instrument);
     step.ReportSuccess();
     return 1;
 }
 
-int VerifyInstrumentConnection(CTDoc& doc, MPStep& step)
+int CTDoc::MPVerifyInstrumentConnection(MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    if (!InstrumentFromIndexArgument(*this, step, 0, &instrument))
         return 0;
     auto* connected = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!connected)
         return 0;
-    connected->m_value = doc.IsInterfaceConnected(instrument) ? 1 : 0;
+    connected->m_value = IsInterfaceConnected(instrument) ? 1 : 0;
     if (connected->m_value)
         step.ReportSuccess();
     else
@@ -183,20 +196,9 @@ int VerifyInstrumentConnection(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-// Sends the step marker, then the command; the interface program reports the step when the command
-// is done. A send that fails (the link is down: the operator was told) fails the step at once.
-template <class Send> int SendWithDeferredOutcome(Instrument& instrument, MPStep& step, Send send)
+int CTDoc::MPShowHideInstrumentInterface(MPStep& step)
 {
-    if (!instrument.GetQuickSock().SendPendingStep(step.m_stepIndex) || !send()) {
-        step.ReportFailure();
-        return 0;
-    }
-    return 1;
-}
-
-int ShowHideInstrumentInterface(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* minimise = instrument ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
     if (!minimise)
         return 0;
@@ -205,29 +207,35 @@ int ShowHideInstrumentInterface(CTDoc& doc, MPStep& step)
                                    [&] { return instrument->GetQuickSock().SendWindowState(show) != 0; });
 }
 
-int Measure(CTDoc& doc, MPStep& step)
+int CTDoc::MPMeasure(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     if (!instrument)
         return 0;
     return SendWithDeferredOutcome(*instrument, step, [&] { return instrument->HitMeasureButton(false) != 0; });
 }
 
-const MPCommandRegistration addNewInstrument(2601, &WithDocument<AddNewInstrument>);
-const MPCommandRegistration deleteInstrument(2597, &WithDocument<DeleteInstrument>);
-const MPCommandRegistration renameInstrument(2599, &WithDocument<RenameInstrument>);
-const MPCommandRegistration getInstrumentId(2598, &WithDocument<GetInstrumentIdFromName>);
-const MPCommandRegistration getLastInstrumentIndex(2614, &WithDocument<GetLastInstrumentIndex>);
-const MPCommandRegistration moveInstrument(2619, &WithDocument<RelocateInstrument>);
-const MPCommandRegistration startInterface(2602, &WithDocument<StartInstrumentInterface>);
-const MPCommandRegistration stopInterface(2603, &WithDocument<StopInstrumentInterface>);
-const MPCommandRegistration verifyConnection(2621, &WithDocument<VerifyInstrumentConnection>);
-const MPCommandRegistration showHideInterface(2610, &WithDocument<ShowHideInstrumentInterface>);
-const MPCommandRegistration measure(2617, &WithDocument<Measure>);
-const MPCommandRegistration measureOldId(2618, &WithDocument<Measure>);
-const MPCommandRegistration retiredCommand(2605, [](CTDoc*, MPStep& step) {
+int CTDoc::MPRetiredCommand(MPStep& step)
+{
     step.ReportFailure();
     return 0;
-});
+}
+
+namespace
+{
+
+const MPCommandRegistration addNewInstrument(2601, &DocumentMember<&CTDoc::MPAddNewInstrument>);
+const MPCommandRegistration deleteInstrument(2597, &DocumentMember<&CTDoc::MPDeleteInstrument>);
+const MPCommandRegistration renameInstrument(2599, &DocumentMember<&CTDoc::MPRenameInstrument>);
+const MPCommandRegistration getInstrumentId(2598, &DocumentMember<&CTDoc::MPGetInstrumentIdFromName>);
+const MPCommandRegistration getLastInstrumentIndex(2614, &DocumentMember<&CTDoc::MPGetLastInstrumentIndex>);
+const MPCommandRegistration moveInstrument(2619, &DocumentMember<&CTDoc::MPRelocateInstrument>);
+const MPCommandRegistration startInterface(2602, &DocumentMember<&CTDoc::MPStartInstrumentInterface>);
+const MPCommandRegistration stopInterface(2603, &DocumentMember<&CTDoc::MPStopInstrumentInterface>);
+const MPCommandRegistration verifyConnection(2621, &DocumentMember<&CTDoc::MPVerifyInstrumentConnection>);
+const MPCommandRegistration showHideInterface(2610, &DocumentMember<&CTDoc::MPShowHideInstrumentInterface>);
+const MPCommandRegistration measure(2617, &DocumentMember<&CTDoc::MPMeasure>);
+const MPCommandRegistration measureOldId(2618, &DocumentMember<&CTDoc::MPMeasure>);
+const MPCommandRegistration retiredCommand(2605, &DocumentMember<&CTDoc::MPRetiredCommand>);
 
 } // namespace

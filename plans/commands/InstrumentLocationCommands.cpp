@@ -82,43 +82,6 @@ bool ReadMeasuringDialogArguments(CTDoc& doc, MPStep& step, MeasuringDialogArgum
     return true;
 }
 
-// "Locate Instrument (Ref. Tie-In)": opens the locate dialog on the reference group; the dialog posts
-// the step's outcome when it is closed.
-int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
-{
-    MeasuringDialogArguments arguments;
-    if (!ReadMeasuringDialogArguments(doc, step, arguments))
-        return 0;
-    auto* autoSurvey = step.GetArgumentAs<MPArgReturnBool>(4, 104);
-    if (!autoSurvey || !InstrumentCanAnswer(doc, step, *arguments.device))
-        return 0;
-    // A second dialog for the same instrument is refused (the operator has been told) and would
-    // otherwise leave the step waiting for good.
-    if (!doc.OpenLocateByNominals(arguments.instrument, arguments.reference, arguments.actuals, arguments.tolerance,
-                                  int(step.m_stepIndex), autoSurvey->m_value != 0, &arguments.target)) {
-        step.ReportFailure();
-        return 0;
-    }
-    return 1;
-}
-
-// "Drift Check": opens the drift check on the reference group; the window posts the step's outcome
-// when it is finished.
-int DriftCheck(CTDoc& doc, MPStep& step)
-{
-    MeasuringDialogArguments arguments;
-    if (!ReadMeasuringDialogArguments(doc, step, arguments) || !InstrumentCanAnswer(doc, step, *arguments.device))
-        return 0;
-    // A second check of the same instrument is refused (the operator has been told) and would
-    // otherwise leave the step waiting for good.
-    if (!doc.StartDriftCheck(arguments.instrument, arguments.reference, arguments.actuals, arguments.tolerance,
-                             int(step.m_stepIndex), &arguments.target)) {
-        step.ReportFailure();
-        return 0;
-    }
-    return 1;
-}
-
 // A point group of more than two points named by a collection object name argument; null when the read
 // failed or the step was failed with the text of what is missing.
 Container* FitGroupArgument(CTDoc& doc, MPStep& step, int argument, const char* tooFewText)
@@ -150,32 +113,87 @@ template <class Ref> void SelectOnly(CTDoc& doc, const BKWObArray<Ref>& referenc
         selection.SetSelectedRefAt(int(i), *references.GetAt(i));
 }
 
+// Every instrument that measured a point of the group (active measurements or not), once each.
+std::map<std::string, Instrument*> InstrumentsThatMeasured(CTDoc& doc, const Container& group)
+{
+    const CollectionArray& database = doc.GetDatabase();
+    std::map<std::string, Instrument*> instruments;
+    const ContainerTargetArray& targets = group.GetTargets();
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        BKWObArray<MeasurementRef> measurements;
+        targets.BKWObArray<Target>::GetAt(i)->GetMeasurementList().GetMeasurementRefs(database, measurements, false);
+        for (unsigned long m = 0; m < measurements.GetSize(); ++m)
+            if (Instrument* instrument = database.GetInstrument(*measurements.GetAt(m)))
+                instruments.emplace(instrument->GetFullName().GetString(), instrument);
+    }
+    return instruments;
+}
+
+} // namespace
+
+// "Locate Instrument (Ref. Tie-In)": opens the locate dialog on the reference group; the dialog posts
+// the step's outcome when it is closed.
+int CTDoc::MPLocateByReferenceTieIn(MPStep& step)
+{
+    MeasuringDialogArguments arguments;
+    if (!ReadMeasuringDialogArguments(*this, step, arguments))
+        return 0;
+    auto* autoSurvey = step.GetArgumentAs<MPArgReturnBool>(4, 104);
+    if (!autoSurvey || !InstrumentCanAnswer(*this, step, *arguments.device))
+        return 0;
+    // A second dialog for the same instrument is refused (the operator has been told) and would
+    // otherwise leave the step waiting for good.
+    if (!OpenLocateByNominals(arguments.instrument, arguments.reference, arguments.actuals, arguments.tolerance,
+                              int(step.m_stepIndex), autoSurvey->m_value != 0, &arguments.target)) {
+        step.ReportFailure();
+        return 0;
+    }
+    return 1;
+}
+
+// "Drift Check": opens the drift check on the reference group; the window posts the step's outcome
+// when it is finished.
+int CTDoc::MPDriftCheck(MPStep& step)
+{
+    MeasuringDialogArguments arguments;
+    if (!ReadMeasuringDialogArguments(*this, step, arguments) || !InstrumentCanAnswer(*this, step, *arguments.device))
+        return 0;
+    // A second check of the same instrument is refused (the operator has been told) and would
+    // otherwise leave the step waiting for good.
+    if (!StartDriftCheck(arguments.instrument, arguments.reference, arguments.actuals, arguments.tolerance,
+                         int(step.m_stepIndex), &arguments.target)) {
+        step.ReportFailure();
+        return 0;
+    }
+    return 1;
+}
+
 // "Locate Instrument (Group to Surface Quick Fit)": fits the measured points onto the surface from
 // their named partners among known surface points, then moves the instrument and the other objects
 // by the fit at once; the tolerances judge the fit afterwards.
-int LocateByQuickSurfaceFit(CTDoc& doc, MPStep& step)
+int CTDoc::MPLocateByQuickSurfaceFit(MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    if (!InstrumentFromIndexArgument(*this, step, 0, &instrument))
         return 0;
-    Container* measured = FitGroupArgument(doc, step, 1, "Insufficient measured data");
+    Container* measured = FitGroupArgument(*this, step, 1, "Insufficient measured data");
     if (!measured)
         return 0;
-    Container* surfacePoints = FitGroupArgument(doc, step, 2, "Insufficient surface group data");
+    Container* surfacePoints = FitGroupArgument(*this, step, 2, "Insufficient surface group data");
     if (!surfacePoints)
         return 0;
     auto* surfaceName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197);
     if (!surfaceName)
         return 0;
     BlobRef surface;
-    if (!doc.FindObject(surfaceName->m_value.m_collection, surfaceName->m_value.m_object, RUNTIME_CLASS(TrimmedSurf),
-                        surface))
-        return FailStep(doc, step, NotFoundText("Unable to locate surface", surfaceName->m_value.m_object));
+    if (!FindObject(surfaceName->m_value.m_collection, surfaceName->m_value.m_object, RUNTIME_CLASS(TrimmedSurf),
+                    surface))
+        return FailStep(*this, step, NotFoundText("Unable to locate surface", surfaceName->m_value.m_object));
     BKWObArray<BlobRef> others;
     bool someFound = false;
     bool someMissing = false;
     if (!step.GetObjectNameList(4, others, someFound, someMissing))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
 
     BKWObArray<TargetRef> points;
     VectorArray partners;
@@ -189,25 +207,25 @@ int LocateByQuickSurfaceFit(CTDoc& doc, MPStep& step)
         partners.Add(*surfacePoints->GetTargets().GetTarget(partner)->GetPosition());
     }
     if (points.GetSize() < 3)
-        return FailStep(doc, step, BKWLang.Get("Unable to perform fit.\nLess than 3 correlated points"));
+        return FailStep(*this, step, BKWLang.Get("Unable to perform fit.\nLess than 3 correlated points"));
 
     BKWObArray<BlobRef> surfaces;
     surfaces.Add(new BlobRef(surface));
     Transform motion;
     double rms = 0.0;
     double maximum = 0.0;
-    if (!doc.FitPointsToPairedSurfacePoints(points, partners, surfaces, &motion, 0, &rms, &maximum))
-        return FailStep(doc, step, BKWLang.Get("Unable to perform fit.\nIndeterminate geometry"));
+    if (!FitPointsToPairedSurfacePoints(points, partners, surfaces, &motion, 0, &rms, &maximum))
+        return FailStep(*this, step, BKWLang.Get("Unable to perform fit.\nIndeterminate geometry"));
 
-    BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    BestFitOperationWrapper& record = GetBestFitOperation();
     record.Reset();
     record.m_transform = motion;
     BKWObArray<InstrumentRef> moved;
     moved.Add(new InstrumentRef(instrument));
-    SelectOnly(doc, moved);
-    doc.TransformSelectedInstruments();
-    SelectOnly(doc, others);
-    doc.TransformSelectedObjects();
+    SelectOnly(*this, moved);
+    TransformSelectedInstruments();
+    SelectOnly(*this, others);
+    TransformSelectedObjects();
 
     auto* rmsTolerance = step.GetArgumentAs<MPArgReturnDouble>(5, 101);
     auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
@@ -228,31 +246,14 @@ int LocateByQuickSurfaceFit(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-// Every instrument that measured a point of the group (active measurements or not), once each.
-std::map<std::string, Instrument*> InstrumentsThatMeasured(CTDoc& doc, const Container& group)
-{
-    const CollectionArray& database = doc.GetDatabase();
-    std::map<std::string, Instrument*> instruments;
-    const ContainerTargetArray& targets = group.GetTargets();
-    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
-        BKWObArray<MeasurementRef> measurements;
-        targets.BKWObArray<Target>::GetAt(i)->GetMeasurementList().GetMeasurementRefs(database, measurements, false);
-        for (unsigned long m = 0; m < measurements.GetSize(); ++m)
-            if (Instrument* instrument = database.GetInstrument(*measurements.GetAt(m)))
-                instruments.emplace(instrument->GetFullName().GetString(), instrument);
-    }
-    return instruments;
-}
-
 // "Locate Instrument (Best Fit - Group to Group)" moves the instruments of the corresponding group's
 // measurements by the fit; "Best Fit Transformation - Group to Group" only computes it.
-int BestFitGroupToGroupStep(CTDoc& doc, MPStep& step, bool moveInstruments)
+int CTDoc::MPBestFitGroupToGroupStep(MPStep& step, bool moveInstruments)
 {
     MPObjectName unused;
     Container* reference = nullptr;
     Container* corresponding = nullptr;
-    if (!doc.GetGroupFromArgument(step, 0, unused, reference) ||
-        !doc.GetGroupFromArgument(step, 1, unused, corresponding)) {
+    if (!GetGroupFromArgument(step, 0, unused, reference) || !GetGroupFromArgument(step, 1, unused, corresponding)) {
         step.ReportFailure();
         return 0;
     }
@@ -266,11 +267,11 @@ int BestFitGroupToGroupStep(CTDoc& doc, MPStep& step, bool moveInstruments)
     double scale = 1.0;
     double maximum = maximumTolerance->m_value;
     double rms = 0.0;
-    if (!doc.BestFitGroupToGroup(reference, corresponding, show->m_value != 0, &worldMotion, &scale, &maximum, &rms, 0,
-                                 &motion)) {
+    if (!BestFitGroupToGroup(reference, corresponding, show->m_value != 0, &worldMotion, &scale, &maximum, &rms, 0,
+                             &motion)) {
         CString text;
         text.Format("%s", BKWLang.Get("Fit not possible"));
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     if (prec(scale, 8) != 1.0)
         AfxMessageBox(BKWLang.Get("Warning: Non-Unity scale value"), MB_OK);
@@ -294,9 +295,9 @@ int BestFitGroupToGroupStep(CTDoc& doc, MPStep& step, bool moveInstruments)
         step.ReportSuccess();
         return 1;
     }
-    const auto instruments = InstrumentsThatMeasured(doc, *corresponding);
+    const auto instruments = InstrumentsThatMeasured(*this, *corresponding);
     if (instruments.empty()) {
-        doc.ReportMPError(BKWLang.Get("No instruments associated with corresponding group."));
+        ReportMPError(BKWLang.Get("No instruments associated with corresponding group."));
         step.ReportPartialSuccess();
         return 0;
     }
@@ -306,47 +307,37 @@ int BestFitGroupToGroupStep(CTDoc& doc, MPStep& step, bool moveInstruments)
         instrument->GetLog().AddEntry(BKWLang.Get("Locate Instrument (Best Fit - Group to Group)"),
                                       LogEntry::eHistory);
     }
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
     step.ReportSuccess();
     return 1;
 }
 
-int LocateByBestFitGroupToGroup(CTDoc& doc, MPStep& step)
-{
-    return BestFitGroupToGroupStep(doc, step, true);
-}
-
-int BestFitTransformationGroupToGroup(CTDoc& doc, MPStep& step)
-{
-    return BestFitGroupToGroupStep(doc, step, false);
-}
-
 // "Compute Group to Group Orientation (Rx,Ry,Rz)": the turn of the best fit in working axes.
-int GroupToGroupOrientation(CTDoc& doc, MPStep& step)
+int CTDoc::MPGroupToGroupOrientation(MPStep& step)
 {
     Container* groups[2] = {};
     for (int i = 0; i < 2; ++i) {
         MPObjectName name;
         bool readFailed = false;
-        groups[i] = FindGroupArgument(doc, step, i, name, readFailed);
+        groups[i] = FindGroupArgument(*this, step, i, name, readFailed);
         if (readFailed) {
             step.ReportFailure();
             return 0;
         }
         if (!groups[i])
-            return FailStep(doc, step, NotFoundText("Unable to locate Group", name.m_object));
+            return FailStep(*this, step, NotFoundText("Unable to locate Group", name.m_object));
     }
     double scale = 1.0;
     double maximum = 0.0;
     double rms = 0.0;
     Transform worldMotion;
-    if (!doc.BestFitGroupToGroup(groups[0], groups[1], 0, &worldMotion, &scale, &maximum, &rms, 0, nullptr))
-        return FailStep(doc, step, BKWLang.Get("Fit not possible"));
+    if (!BestFitGroupToGroup(groups[0], groups[1], 0, &worldMotion, &scale, &maximum, &rms, 0, nullptr))
+        return FailStep(*this, step, BKWLang.Get("Fit not possible"));
     Vector translation;
     Vector rotation;
     double totalAngle = 0.0;
-    doc.GetWorkingTransform().ReportMotionComponentsInThisFrame(Transform(), worldMotion, translation, rotation,
-                                                                totalAngle);
+    GetWorkingTransform().ReportMotionComponentsInThisFrame(Transform(), worldMotion, translation, rotation,
+                                                            totalAngle);
     const double components[3] = {rotation.x, rotation.y, rotation.z};
     for (int i = 0; i < 3; ++i) {
         auto* result = step.GetArgumentAs<MPArgReturnDouble>(2 + i, 101);
@@ -358,11 +349,14 @@ int GroupToGroupOrientation(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration locateByTieIn(6, &WithDocument<LocateByReferenceTieIn>);
-const MPCommandRegistration driftCheck(7, &WithDocument<DriftCheck>);
-const MPCommandRegistration locateByQuickSurfaceFit(2635, &WithDocument<LocateByQuickSurfaceFit>);
-const MPCommandRegistration locateByBestFit(2634, &WithDocument<LocateByBestFitGroupToGroup>);
-const MPCommandRegistration bestFitTransformation(5500, &WithDocument<BestFitTransformationGroupToGroup>);
-const MPCommandRegistration groupOrientation(2828, &WithDocument<GroupToGroupOrientation>);
+namespace
+{
+
+const MPCommandRegistration locateByTieIn(6, &DocumentMember<&CTDoc::MPLocateByReferenceTieIn>);
+const MPCommandRegistration driftCheck(7, &DocumentMember<&CTDoc::MPDriftCheck>);
+const MPCommandRegistration locateByQuickSurfaceFit(2635, &DocumentMember<&CTDoc::MPLocateByQuickSurfaceFit>);
+const MPCommandRegistration locateByBestFit(2634, &DocumentMember<&CTDoc::MPBestFitGroupToGroupStep, true>);
+const MPCommandRegistration bestFitTransformation(5500, &DocumentMember<&CTDoc::MPBestFitGroupToGroupStep, false>);
+const MPCommandRegistration groupOrientation(2828, &DocumentMember<&CTDoc::MPGroupToGroupOrientation>);
 
 } // namespace

@@ -39,17 +39,19 @@ bool ExceedsNetworkTolerance(double value, double tolerance)
     return tolerance > 0.0 && std::fabs(value) > std::fabs(tolerance);
 }
 
+} // namespace
+
 // "Locate Instruments (Tarvo)": solves the network of the instruments (and the nominal group) unattended,
 // writes the residual figures, and lets the operator review the network in its dialog when asked.
-int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
+int CTDoc::MPLocateInstrumentsByNetwork(MPStep& step)
 {
     BKWObArray<InstrumentRef> instruments;
     bool someFound = false;
     bool someMissing = false;
     if (!step.GetInstrumentList(0, instruments, someFound, someMissing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Instrument List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Instrument List Argument"));
     if (!someFound || instruments.GetSize() == 0)
-        return FailStep(doc, step, BKWLang.Get("No Instruments Found"));
+        return FailStep(*this, step, BKWLang.Get("No Instruments Found"));
 
     auto* nominalName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!nominalName)
@@ -57,12 +59,12 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
     BlobRef nominals;
     CString nominalObject = nominalName->m_value.m_object;
     const bool hasNominals = !nominalObject.Trim().IsEmpty();
-    if (hasNominals && !doc.FindObject(nominalName->m_value.m_collection, nominalName->m_value.m_object,
-                                       RUNTIME_CLASS(Container), nominals))
-        return FailStep(doc, step, NotFoundText("Unable to locate Nominal Group", nominalName->m_value.m_object));
+    if (hasNominals && !FindObject(nominalName->m_value.m_collection, nominalName->m_value.m_object,
+                                   RUNTIME_CLASS(Container), nominals))
+        return FailStep(*this, step, NotFoundText("Unable to locate Nominal Group", nominalName->m_value.m_object));
 
     CString outputName;
-    Collection* output = ActualsGroupArgument(doc, step, 2, FALSE, outputName);
+    Collection* output = ActualsGroupArgument(*this, step, 2, FALSE, outputName);
     if (!output)
         return 0;
     auto* autoReject = step.GetArgumentAs<MPArgReturnBool>(3, 104);
@@ -76,9 +78,9 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
 
     double rms = 0.0;
     double largest = 0.0;
-    if (!doc.LocateInstrumentsByNetwork(autoReject->m_value != 0, false, outputName, instruments, rms, largest,
-                                        hasNominals ? &nominals : nullptr, output))
-        return FailStep(doc, step, BKWLang.Get("Error establishing instrument network"));
+    if (!LocateInstrumentsByNetwork(autoReject->m_value != 0, false, outputName, instruments, rms, largest,
+                                    hasNominals ? &nominals : nullptr, output))
+        return FailStep(*this, step, BKWLang.Get("Error establishing instrument network"));
 
     auto* rmsTolerance = step.GetArgumentAs<MPArgReturnDouble>(5, 101);
     if (!rmsTolerance)
@@ -86,7 +88,7 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
     auto* largestTolerance = step.GetArgumentAs<MPArgReturnDouble>(6, 101);
     if (!largestTolerance)
         return 0;
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     auto* rmsResult = step.GetArgumentAs<MPArgReturnDouble>(7, 101);
     if (!rmsResult)
         return 0;
@@ -102,13 +104,13 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
         if (!outputName.IsEmpty()) {
             BlobIndex group;
             if (output->GetBlobs().FindGroup(outputName, group))
-                doc.GetDatabase().RemoveBlob(BlobRef(output->GetRef(), group));
+                GetDatabase().RemoveBlob(BlobRef(output->GetRef(), group));
         }
         double reviewedRms = 0.0;
         double reviewedLargest = 0.0;
-        if (!doc.LocateInstrumentsByNetwork(false, true, outputName, instruments, reviewedRms, reviewedLargest,
-                                            hasNominals ? &nominals : nullptr, output))
-            return FailStep(doc, step, BKWLang.Get("Error establishing instrument network"));
+        if (!LocateInstrumentsByNetwork(false, true, outputName, instruments, reviewedRms, reviewedLargest,
+                                        hasNominals ? &nominals : nullptr, output))
+            return FailStep(*this, step, BKWLang.Get("Error establishing instrument network"));
     }
     if (someMissing) {
         step.ReportPartialSuccess();
@@ -117,6 +119,9 @@ int LocateInstrumentsByNetwork(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration locateByNetwork(2650, &WithDocument<LocateInstrumentsByNetwork>);
+namespace
+{
+
+const MPCommandRegistration locateByNetwork(2650, &DocumentMember<&CTDoc::MPLocateInstrumentsByNetwork>);
 
 } // namespace

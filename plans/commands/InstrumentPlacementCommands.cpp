@@ -29,31 +29,6 @@
 namespace InstrumentPlacementCommands
 {
 
-// "Transform Instrument - Frame To Frame": the instrument keeps, in the destination frame, the place it
-// had in the initial frame. The number of steps is not read: the move is made at once.
-int MoveInstrumentBetweenFrames(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    if (!instrument)
-        return 0;
-    const Blob* frames[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        auto* name = step.GetArgumentAs<MPArgReturnString>(1 + i, 150);
-        if (!name)
-            return 0;
-        BlobRef found;
-        if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(Frame), found))
-            return FailStep(doc, step, NotFoundText("Unable to locate frame", name->m_value));
-        frames[i] = doc.GetDatabase().GetBlob(found);
-    }
-    if (!doc.MoveInstrumentFrameToFrame(*instrument, *frames[0], *frames[1])) {
-        step.ReportFailure();
-        return 0;
-    }
-    step.ReportSuccess();
-    return 1;
-}
-
 // The frame of a collection object name argument; null after failing the step with "Unable to locate
 // Frame <collection>::<name>" (or after the read failed it).
 const Blob* FrameArgument(CTDoc& doc, MPStep& step, int argument)
@@ -82,95 +57,6 @@ bool StepCountArgument(MPStep& step, int argument, WORD& count)
     return true;
 }
 
-// "Set Instrument Transform": the instrument's placement becomes F x T, shown in the given number of
-// positions, the last one exact.
-int SetInstrumentTransform(CTDoc& doc, MPStep& step)
-{
-    InstrumentRef reference;
-    Instrument* instrument = InstrumentFromCollectionArgument(doc, step, 0, &reference);
-    auto* destination = instrument ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;
-    const Blob* frame = destination ? FrameArgument(doc, step, 2) : nullptr;
-    WORD count = 0;
-    if (!frame || !StepCountArgument(step, 3, count))
-        return 0;
-    Transform placement;
-    frame->CopyTransformTo(placement);
-    const Transform target = placement * destination->m_value;
-    if (!CheckPlacement(doc, step, 1, target))
-        return 0;
-    const Transform delta = target * instrument->GetPlacement().GetInverse();
-    delta.Debug("Set Instrument Transform delta");
-    TransformInterpolator steps;
-    steps.m_nSteps = count;
-    steps.SetDelta(delta);
-    steps.Init();
-    instrument->BeginMove();
-    for (int i = 1; i < int(count); ++i) {
-        instrument->ApplyMove(steps.GetTrans(i));
-        doc.UpdateView();
-        ProcessWaitingMessages();
-        // The messages may have removed the instrument.
-        CollectionArray& database = doc.GetDatabase();
-        if (!database.IsValidInstrumentRef(reference) || !(instrument = database.GetInstrument(reference)))
-            return StepFailedWithoutText(step);
-    }
-    instrument->MoveAbsolute(target);
-    doc.UpdateTreeAndView();
-    return StepSucceeded(step);
-}
-
-// "Get Instrument Transform": the instrument's placement expressed in the frame.
-int GetInstrumentTransform(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromCollectionArgument(doc, step, 0);
-    const Blob* frame = instrument ? FrameArgument(doc, step, 1) : nullptr;
-    auto* result = frame ? step.GetArgumentAs<MPArgReturnTransform>(2, 109) : nullptr;
-    if (!result)
-        return 0;
-    Transform inFrame;
-    if (!doc.ExpressTransformInFrame(instrument->GetPlacement(), inFrame, frame->GetRef()))
-        return StepFailedWithoutText(step);
-    result->m_value = inFrame;
-    return StepSucceeded(step);
-}
-
-// "Set Instrument Axes": the listed axes go from their values to the given ones in the number of
-// positions; axes beyond the list keep their values.
-int SetInstrumentAxes(CTDoc& doc, MPStep& step)
-{
-    InstrumentRef reference;
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0, &reference);
-    auto* targets = instrument ? step.GetArgumentAs<MPArgReturnDoubleList>(1, 111) : nullptr;
-    WORD count = 0;
-    if (!targets || !StepCountArgument(step, 2, count))
-        return 0;
-    const DoubleArray& target = targets->m_value;
-    GenVec start;
-    instrument->GetJointValues(start);
-    const int listed = std::min(start.GetSize(), int(target.GetSize()));
-    GenVec values = start;
-    const double increment = 1.0 / std::max<int>(count, 1);
-    for (double t = increment; t < 1.0; t += increment) {
-        for (int j = 0; j < listed; ++j)
-            values[j] = start[j] + (target[j] - start[j]) * t;
-        instrument->SetJointValues(values);
-        instrument->UpdateModelPose();
-        doc.UpdateView();
-        ProcessWaitingMessages();
-        // The messages may have removed the instrument.
-        CollectionArray& database = doc.GetDatabase();
-        if (!database.IsValidInstrumentRef(reference) || !(instrument = database.GetInstrument(reference)))
-            return StepFailedWithoutText(step);
-    }
-    GenVec whole(int(target.GetSize()));
-    for (int j = 0; j < whole.GetSize(); ++j)
-        whole[j] = target[j];
-    instrument->SetJointValues(whole);
-    instrument->UpdateModelPose();
-    doc.UpdateTreeAndView();
-    return StepSucceeded(step);
-}
-
 // A frame named by argument: a collection object name (the current command) or, for the older one, a
 // plain name in the active collection. Null after failing with "Unable to locate frame <name>".
 const Blob* NamedFrame(CTDoc& doc, MPStep& step, int argument, bool plainName)
@@ -196,25 +82,6 @@ const Blob* NamedFrame(CTDoc& doc, MPStep& step, int argument, bool plainName)
         return nullptr;
     }
     return doc.GetDatabase().GetBlob(found);
-}
-
-// "Transform Objects - Frame To Frame": every listed object keeps, in the destination frame, the
-// coordinates it had in the initial frame; the move is shown in the given number of positions.
-template <bool PlainFrameNames> int TransformObjectsFrameToFrame(CTDoc& doc, MPStep& step)
-{
-    BKWObArray<BlobRef> objects;
-    bool found = false, missing = false;
-    if (!step.GetObjectNameList(0, objects, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-    if (!found || objects.GetSize() == 0)
-        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
-    const Blob* initial = NamedFrame(doc, step, 1, PlainFrameNames);
-    const Blob* destination = initial ? NamedFrame(doc, step, 2, PlainFrameNames) : nullptr;
-    WORD count = 0;
-    if (!destination || !StepCountArgument(step, 3, count))
-        return 0;
-    MoveObjectsBetweenFrames(doc, objects, *initial, *destination, count);
-    return StepSucceeded(step);
 }
 
 // False after failing the step, naming the delta argument, when the instrument moved by D with the scale
@@ -264,24 +131,6 @@ CString ScaleLogText(const char* title, bool logged, double scale)
     return text;
 }
 
-// "Transform Instrument by Delta" (older form): the rigid delta and a scale, 0 meaning none.
-int TransformInstrumentByDeltaAndScale(CTDoc& doc, MPStep& step)
-{
-    InstrumentRef reference;
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0, &reference);
-    auto* delta = instrument ? step.GetArgumentAs<MPArgReturnWorldTransformOperator>(1, 108) : nullptr;
-    auto* scaleValue = delta ? step.GetArgumentAs<MPArgReturnDouble>(2, 101) : nullptr;
-    if (!scaleValue)
-        return 0;
-    const double scale = scaleValue->m_value == 0.0 ? 1.0 : scaleValue->m_value;
-    if (!MoveByDeltaFits(doc, step, reference, delta->m_value, scale))
-        return 0;
-    MoveInstrumentByDelta(doc, reference, delta->m_value, scale,
-                          ScaleLogText("MP Transform Instrument by Delta Scale", true, scale));
-    doc.UpdateTreeAndView();
-    return StepSucceeded(step);
-}
-
 // The rigid part of a delta argument and the scale to apply: the delta's own scale when the flag
 // argument is set, else 1. False after a read failed the step.
 bool ScaledDeltaArguments(MPStep& step, int deltaArgument, int flagArgument, Transform& rigid, double& scale,
@@ -299,57 +148,216 @@ bool ScaledDeltaArguments(MPStep& step, int deltaArgument, int flagArgument, Tra
     return true;
 }
 
+} // namespace InstrumentPlacementCommands
+
+// "Transform Instrument - Frame To Frame": the instrument keeps, in the destination frame, the place it
+// had in the initial frame. The number of steps is not read: the move is made at once.
+int CTDoc::MPMoveInstrumentBetweenFrames(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
+    if (!instrument)
+        return 0;
+    const Blob* frames[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* name = step.GetArgumentAs<MPArgReturnString>(1 + i, 150);
+        if (!name)
+            return 0;
+        BlobRef found;
+        if (!FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(Frame), found))
+            return FailStep(*this, step, NotFoundText("Unable to locate frame", name->m_value));
+        frames[i] = GetDatabase().GetBlob(found);
+    }
+    if (!MoveInstrumentFrameToFrame(*instrument, *frames[0], *frames[1])) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+// "Set Instrument Transform": the instrument's placement becomes F x T, shown in the given number of
+// positions, the last one exact.
+int CTDoc::MPSetInstrumentTransform(MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromCollectionArgument(*this, step, 0, &reference);
+    auto* destination = instrument ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;
+    const Blob* frame = destination ? InstrumentPlacementCommands::FrameArgument(*this, step, 2) : nullptr;
+    WORD count = 0;
+    if (!frame || !InstrumentPlacementCommands::StepCountArgument(step, 3, count))
+        return 0;
+    Transform placement;
+    frame->CopyTransformTo(placement);
+    const Transform target = placement * destination->m_value;
+    if (!CheckPlacement(*this, step, 1, target))
+        return 0;
+    const Transform delta = target * instrument->GetPlacement().GetInverse();
+    delta.Debug("Set Instrument Transform delta");
+    TransformInterpolator steps;
+    steps.m_nSteps = count;
+    steps.SetDelta(delta);
+    steps.Init();
+    instrument->BeginMove();
+    for (int i = 1; i < int(count); ++i) {
+        instrument->ApplyMove(steps.GetTrans(i));
+        UpdateView();
+        ProcessWaitingMessages();
+        // The messages may have removed the instrument.
+        CollectionArray& database = GetDatabase();
+        if (!database.IsValidInstrumentRef(reference) || !(instrument = database.GetInstrument(reference)))
+            return StepFailedWithoutText(step);
+    }
+    instrument->MoveAbsolute(target);
+    UpdateTreeAndView();
+    return StepSucceeded(step);
+}
+
+// "Get Instrument Transform": the instrument's placement expressed in the frame.
+int CTDoc::MPGetInstrumentTransform(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromCollectionArgument(*this, step, 0);
+    const Blob* frame = instrument ? InstrumentPlacementCommands::FrameArgument(*this, step, 1) : nullptr;
+    auto* result = frame ? step.GetArgumentAs<MPArgReturnTransform>(2, 109) : nullptr;
+    if (!result)
+        return 0;
+    Transform inFrame;
+    if (!ExpressTransformInFrame(instrument->GetPlacement(), inFrame, frame->GetRef()))
+        return StepFailedWithoutText(step);
+    result->m_value = inFrame;
+    return StepSucceeded(step);
+}
+
+// "Set Instrument Axes": the listed axes go from their values to the given ones in the number of
+// positions; axes beyond the list keep their values.
+int CTDoc::MPSetInstrumentAxes(MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0, &reference);
+    auto* targets = instrument ? step.GetArgumentAs<MPArgReturnDoubleList>(1, 111) : nullptr;
+    WORD count = 0;
+    if (!targets || !InstrumentPlacementCommands::StepCountArgument(step, 2, count))
+        return 0;
+    const DoubleArray& target = targets->m_value;
+    GenVec start;
+    instrument->GetJointValues(start);
+    const int listed = std::min(start.GetSize(), int(target.GetSize()));
+    GenVec values = start;
+    const double increment = 1.0 / std::max<int>(count, 1);
+    for (double t = increment; t < 1.0; t += increment) {
+        for (int j = 0; j < listed; ++j)
+            values[j] = start[j] + (target[j] - start[j]) * t;
+        instrument->SetJointValues(values);
+        instrument->UpdateModelPose();
+        UpdateView();
+        ProcessWaitingMessages();
+        // The messages may have removed the instrument.
+        CollectionArray& database = GetDatabase();
+        if (!database.IsValidInstrumentRef(reference) || !(instrument = database.GetInstrument(reference)))
+            return StepFailedWithoutText(step);
+    }
+    GenVec whole(int(target.GetSize()));
+    for (int j = 0; j < whole.GetSize(); ++j)
+        whole[j] = target[j];
+    instrument->SetJointValues(whole);
+    instrument->UpdateModelPose();
+    UpdateTreeAndView();
+    return StepSucceeded(step);
+}
+
+// "Transform Objects - Frame To Frame": every listed object keeps, in the destination frame, the
+// coordinates it had in the initial frame; the move is shown in the given number of positions.
+int CTDoc::MPTransformObjectsFrameToFrame(MPStep& step, bool plainFrameNames)
+{
+    BKWObArray<BlobRef> objects;
+    bool found = false, missing = false;
+    if (!step.GetObjectNameList(0, objects, found, missing))
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
+    if (!found || objects.GetSize() == 0)
+        return FailStep(*this, step, BKWLang.Get("No Objects Found"));
+    const Blob* initial = InstrumentPlacementCommands::NamedFrame(*this, step, 1, plainFrameNames);
+    const Blob* destination =
+        initial ? InstrumentPlacementCommands::NamedFrame(*this, step, 2, plainFrameNames) : nullptr;
+    WORD count = 0;
+    if (!destination || !InstrumentPlacementCommands::StepCountArgument(step, 3, count))
+        return 0;
+    MoveObjectsBetweenFrames(*this, objects, *initial, *destination, count);
+    return StepSucceeded(step);
+}
+
+// "Transform Instrument by Delta" (older form): the rigid delta and a scale, 0 meaning none.
+int CTDoc::MPTransformInstrumentByDeltaAndScale(MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0, &reference);
+    auto* delta = instrument ? step.GetArgumentAs<MPArgReturnWorldTransformOperator>(1, 108) : nullptr;
+    auto* scaleValue = delta ? step.GetArgumentAs<MPArgReturnDouble>(2, 101) : nullptr;
+    if (!scaleValue)
+        return 0;
+    const double scale = scaleValue->m_value == 0.0 ? 1.0 : scaleValue->m_value;
+    if (!InstrumentPlacementCommands::MoveByDeltaFits(*this, step, reference, delta->m_value, scale))
+        return 0;
+    InstrumentPlacementCommands::MoveInstrumentByDelta(
+        *this, reference, delta->m_value, scale,
+        InstrumentPlacementCommands::ScaleLogText("MP Transform Instrument by Delta Scale", true, scale));
+    UpdateTreeAndView();
+    return StepSucceeded(step);
+}
+
 // "Transform Instrument by Delta": the delta's scale goes to the instrument only when asked.
-int TransformInstrumentByScaledDelta(CTDoc& doc, MPStep& step)
+int CTDoc::MPTransformInstrumentByScaledDelta(MPStep& step)
 {
     InstrumentRef reference;
     Transform delta;
     double scale = 1.0;
     bool applyScale = false;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &reference) ||
-        !ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
+    if (!InstrumentFromIndexArgument(*this, step, 0, &reference) ||
+        !InstrumentPlacementCommands::ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
         return 0;
-    if (!MoveByDeltaFits(doc, step, reference, delta, scale))
+    if (!InstrumentPlacementCommands::MoveByDeltaFits(*this, step, reference, delta, scale))
         return 0;
-    MoveInstrumentByDelta(doc, reference, delta, scale,
-                          ScaleLogText("MP Transform Instrument by Delta Scale", applyScale, scale));
-    doc.UpdateTreeAndView();
+    InstrumentPlacementCommands::MoveInstrumentByDelta(
+        *this, reference, delta, scale,
+        InstrumentPlacementCommands::ScaleLogText("MP Transform Instrument by Delta Scale", applyScale, scale));
+    UpdateTreeAndView();
     return StepSucceeded(step);
 }
 
 // "Transform Multiple Instruments By Delta": each listed instrument in turn; the last best-fit
 // operation holds the last one moved.
-int TransformInstrumentsByDelta(CTDoc& doc, MPStep& step)
+int CTDoc::MPTransformInstrumentsByDelta(MPStep& step)
 {
     BKWObArray<InstrumentRef> instruments;
     bool found = false, missing = false;
     if (!step.GetInstrumentList(0, instruments, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Instrument List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Instrument List Argument"));
     if (!found || instruments.GetSize() == 0)
-        return FailStep(doc, step, BKWLang.Get("No Instruments Found"));
+        return FailStep(*this, step, BKWLang.Get("No Instruments Found"));
     Transform delta;
     double scale = 1.0;
     bool applyScale = false;
-    if (!ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
+    if (!InstrumentPlacementCommands::ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
         return 0;
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-        if (!MoveByDeltaFits(doc, step, *instruments.GetAt(i), delta, scale))
+        if (!InstrumentPlacementCommands::MoveByDeltaFits(*this, step, *instruments.GetAt(i), delta, scale))
             return 0;
-    const CString logText = ScaleLogText("MP Delta Transform Scale", applyScale, scale);
+    const CString logText = InstrumentPlacementCommands::ScaleLogText("MP Delta Transform Scale", applyScale, scale);
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-        MoveInstrumentByDelta(doc, *instruments.GetAt(i), delta, scale, logText);
-    doc.UpdateTreeAndView();
+        InstrumentPlacementCommands::MoveInstrumentByDelta(*this, *instruments.GetAt(i), delta, scale, logText);
+    UpdateTreeAndView();
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration instrumentFrameToFrame(2723, &WithDocument<MoveInstrumentBetweenFrames>);
-const MPCommandRegistration setInstrumentTransform(2730, &WithDocument<SetInstrumentTransform>);
-const MPCommandRegistration getInstrumentTransform(2732, &WithDocument<GetInstrumentTransform>);
-const MPCommandRegistration setInstrumentAxes(2731, &WithDocument<SetInstrumentAxes>);
-const MPCommandRegistration objectsFrameToFrameOld(2722, &WithDocument<TransformObjectsFrameToFrame<true>>);
-const MPCommandRegistration objectsFrameToFrame(2724, &WithDocument<TransformObjectsFrameToFrame<false>>);
-const MPCommandRegistration instrumentByDeltaOld(2726, &WithDocument<TransformInstrumentByDeltaAndScale>);
-const MPCommandRegistration instrumentByDelta(2738, &WithDocument<TransformInstrumentByScaledDelta>);
-const MPCommandRegistration instrumentsByDelta(2739, &WithDocument<TransformInstrumentsByDelta>);
+namespace InstrumentPlacementCommands
+{
+
+const MPCommandRegistration instrumentFrameToFrame(2723, &DocumentMember<&CTDoc::MPMoveInstrumentBetweenFrames>);
+const MPCommandRegistration setInstrumentTransform(2730, &DocumentMember<&CTDoc::MPSetInstrumentTransform>);
+const MPCommandRegistration getInstrumentTransform(2732, &DocumentMember<&CTDoc::MPGetInstrumentTransform>);
+const MPCommandRegistration setInstrumentAxes(2731, &DocumentMember<&CTDoc::MPSetInstrumentAxes>);
+const MPCommandRegistration objectsFrameToFrameOld(2722, &DocumentMember<&CTDoc::MPTransformObjectsFrameToFrame, true>);
+const MPCommandRegistration objectsFrameToFrame(2724, &DocumentMember<&CTDoc::MPTransformObjectsFrameToFrame, false>);
+const MPCommandRegistration instrumentByDeltaOld(2726, &DocumentMember<&CTDoc::MPTransformInstrumentByDeltaAndScale>);
+const MPCommandRegistration instrumentByDelta(2738, &DocumentMember<&CTDoc::MPTransformInstrumentByScaledDelta>);
+const MPCommandRegistration instrumentsByDelta(2739, &DocumentMember<&CTDoc::MPTransformInstrumentsByDelta>);
 
 } // namespace InstrumentPlacementCommands

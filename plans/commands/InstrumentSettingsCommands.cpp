@@ -24,25 +24,22 @@
 
 #include <cstdio>
 
-namespace InstrumentSettingsCommands
-{
-
 // "Fabricate Observations": the instrument observes every point of the group where it stands.
-int FabricateObservations(CTDoc& doc, MPStep& step)
+int CTDoc::MPFabricateObservations(MPStep& step)
 {
     InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    if (!InstrumentFromIndexArgument(*this, step, 0, &instrument))
         return 0;
     auto* groupName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!groupName)
         return 0;
     BlobRef found;
-    auto* group = doc.FindObject(groupName->m_value.m_collection, groupName->m_value.m_object,
-                                 RUNTIME_CLASS(Container), found)
-                      ? dynamic_cast<Container*>(doc.GetDatabase().GetBlob(found))
-                      : nullptr;
+    auto* group =
+        FindObject(groupName->m_value.m_collection, groupName->m_value.m_object, RUNTIME_CLASS(Container), found)
+            ? dynamic_cast<Container*>(GetDatabase().GetBlob(found))
+            : nullptr;
     if (!group)
-        return FailStep(doc, step, NotFoundText("Unable to locate group", groupName->m_value.m_object));
+        return FailStep(*this, step, NotFoundText("Unable to locate group", groupName->m_value.m_object));
     auto* addError = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     if (!addError)
         return 0;
@@ -50,14 +47,14 @@ int FabricateObservations(CTDoc& doc, MPStep& step)
     group->GetTargets().GetTargetRefs(points);
     BKWObArray<InstrumentRef> instruments;
     instruments.Add(new InstrumentRef(instrument));
-    doc.SimulateMeasurements(instruments, points, addError->m_value != 0);
+    SimulateMeasurements(instruments, points, addError->m_value != 0);
     return StepSucceeded(step);
 }
 
 // "Set Instrument Measurement Mode/Profile": waits for the interface program's answer.
-int SetMeasurementMode(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetMeasurementMode(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* mode = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!mode)
         return 0;
@@ -68,9 +65,9 @@ int SetMeasurementMode(CTDoc& doc, MPStep& step)
 }
 
 // "Set Instrument Group and Target": the names the next measurement is stored under.
-int SetGroupAndTarget(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetGroupAndTarget(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* point = instrument ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
     if (!point)
         return 0;
@@ -85,9 +82,9 @@ int SetGroupAndTarget(CTDoc& doc, MPStep& step)
 
 // "Set Instrument Targeting": "Set Targ <name> " as an operational check; the step succeeds once sent,
 // so that a later answer for it changes nothing.
-int SetTargeting(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetTargeting(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!name)
         return 0;
@@ -100,9 +97,9 @@ int SetTargeting(CTDoc& doc, MPStep& step)
 
 // "Save Instrument Configuration": the interface program writes the file; an embedded target is written
 // to a temporary file that the engine embeds when the step's result arrives.
-int SaveConfiguration(CTDoc& doc, MPStep& step)
+int CTDoc::MPSaveConfiguration(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     FileArgument file;
     if (!instrument || !ReadFileArgument(step, 1, file))
         return 0;
@@ -126,9 +123,9 @@ int SaveConfiguration(CTDoc& doc, MPStep& step)
 
 // "Load Instrument Configuration": the interface program reads the file; an embedded one is written out
 // to a temporary file that the engine removes when the step's result arrives.
-int LoadConfiguration(CTDoc& doc, MPStep& step)
+int CTDoc::MPLoadConfiguration(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     FileArgument file;
     if (!instrument || !ReadFileArgument(step, 1, file))
         return 0;
@@ -139,7 +136,7 @@ int LoadConfiguration(CTDoc& doc, MPStep& step)
     if (file.embedded) {
         CString error;
         if (!plan || !plan->ExtractEmbeddedFile(file.value, control.m_path, error))
-            return FailStep(doc, step, BKWLang.Get(error));
+            return FailStep(*this, step, BKWLang.Get(error));
         plan->GetPendingFile().Set(control.m_path, -1);
     } else if (!CTDoc::FileExists(control.m_path)) {
         return StepFailedWithoutText(step);
@@ -154,18 +151,18 @@ int LoadConfiguration(CTDoc& doc, MPStep& step)
 
 // "Scan within perimeter": the interface program scans into the group and reports the step; a named
 // perimeter of the active collection bounds the scan, a blank name scans without one.
-int ScanWithinPerimeter(CTDoc& doc, MPStep& step)
+int CTDoc::MPScanWithinPerimeter(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!name)
         return 0;
     const Perimeter* perimeter = nullptr;
     if (!name->m_value.IsEmpty()) {
         BlobRef found;
-        if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(Perimeter), found))
-            return FailStep(doc, step, NotFoundText("Unable to locate perimeter", name->m_value));
-        perimeter = static_cast<const Perimeter*>(doc.GetDatabase().GetBlob(found));
+        if (!FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(Perimeter), found))
+            return FailStep(*this, step, NotFoundText("Unable to locate perimeter", name->m_value));
+        perimeter = static_cast<const Perimeter*>(GetDatabase().GetBlob(found));
     }
     auto* parameters = step.GetArgumentAs<MPArgReturnString>(2, 103);
     auto* group = parameters ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
@@ -179,9 +176,9 @@ int ScanWithinPerimeter(CTDoc& doc, MPStep& step)
 }
 
 // "Set Alignment Projector"
-int SetAlignmentProjector(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetAlignmentProjector(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* profile = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     auto* prompt = profile ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
     if (!prompt)
@@ -193,9 +190,9 @@ int SetAlignmentProjector(CTDoc& doc, MPStep& step)
 }
 
 // "Issue Instrument Actuator Command"
-int IssueActuatorCommand(CTDoc& doc, MPStep& step)
+int CTDoc::MPIssueActuatorCommand(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* text = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!text)
         return 0;
@@ -204,14 +201,17 @@ int IssueActuatorCommand(CTDoc& doc, MPStep& step)
     return SendForDeferredOutcome(*instrument, step, command);
 }
 
-const MPCommandRegistration fabricateObservations(2608, &WithDocument<FabricateObservations>);
-const MPCommandRegistration setMeasurementMode(2609, &WithDocument<SetMeasurementMode>);
-const MPCommandRegistration setGroupAndTarget(2612, &WithDocument<SetGroupAndTarget>);
-const MPCommandRegistration setTargeting(2613, &WithDocument<SetTargeting>);
-const MPCommandRegistration saveConfiguration(2615, &WithDocument<SaveConfiguration>);
-const MPCommandRegistration loadConfiguration(2616, &WithDocument<LoadConfiguration>);
-const MPCommandRegistration scanWithinPerimeter(2620, &WithDocument<ScanWithinPerimeter>);
-const MPCommandRegistration setAlignmentProjector(2733, &WithDocument<SetAlignmentProjector>);
-const MPCommandRegistration issueActuatorCommand(5005, &WithDocument<IssueActuatorCommand>);
+namespace InstrumentSettingsCommands
+{
+
+const MPCommandRegistration fabricateObservations(2608, &DocumentMember<&CTDoc::MPFabricateObservations>);
+const MPCommandRegistration setMeasurementMode(2609, &DocumentMember<&CTDoc::MPSetMeasurementMode>);
+const MPCommandRegistration setGroupAndTarget(2612, &DocumentMember<&CTDoc::MPSetGroupAndTarget>);
+const MPCommandRegistration setTargeting(2613, &DocumentMember<&CTDoc::MPSetTargeting>);
+const MPCommandRegistration saveConfiguration(2615, &DocumentMember<&CTDoc::MPSaveConfiguration>);
+const MPCommandRegistration loadConfiguration(2616, &DocumentMember<&CTDoc::MPLoadConfiguration>);
+const MPCommandRegistration scanWithinPerimeter(2620, &DocumentMember<&CTDoc::MPScanWithinPerimeter>);
+const MPCommandRegistration setAlignmentProjector(2733, &DocumentMember<&CTDoc::MPSetAlignmentProjector>);
+const MPCommandRegistration issueActuatorCommand(5005, &DocumentMember<&CTDoc::MPIssueActuatorCommand>);
 
 } // namespace InstrumentSettingsCommands

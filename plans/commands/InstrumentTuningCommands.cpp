@@ -22,71 +22,6 @@ namespace InstrumentTuningCommands
 // How long the weather commands wait for the interface program, seconds.
 constexpr double kWeatherWait = 10.0;
 
-// "Get Instrument Interface Response Timeout"
-int GetResponseTimeout(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    if (!instrument || !StepResults(step, 1).Real(instrument->GetResponseTimeout()).Written())
-        return 0;
-    return StepSucceeded(step);
-}
-
-// "Set Instrument Interface Response Timeout"
-int SetResponseTimeout(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    auto* seconds = instrument ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
-    if (!seconds)
-        return 0;
-    if (!instrument->SetResponseTimeout(seconds->m_value))
-        return FailStep(doc, step, BKWLang.Get("Invalid Network Response Timeout Specified for Instrument"));
-    return StepSucceeded(step);
-}
-
-// "Get Instrument Weather Setting": a reading the interface program does not hold is written as 0.
-int GetWeather(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    if (!instrument)
-        return 0;
-    VXIPWeatherWrap weather;
-    if (instrument->GetWeatherAndWait(weather, &kWeatherWait) == MPResult::kFailure)
-        return StepFailedWithoutText(step);
-    double temperature = 0.0, pressure = 0.0, humidity = 0.0;
-    weather.m_weather.GetTemperature(temperature);
-    weather.m_weather.GetPressure(pressure);
-    weather.m_weather.GetHumidity(humidity);
-    if (!StepResults(step, 1).Real(temperature).Real(pressure).Real(humidity).Flag(weather.m_automatic != 0).Written())
-        return 0;
-    return StepSucceeded(step);
-}
-
-// "Set Instrument Weather Setting": the values are kept as floats, as the packet carries them.
-int SetWeather(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    if (!instrument)
-        return 0;
-    double values[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        auto* value = step.GetArgumentAs<MPArgReturnDouble>(i + 1, 101);
-        if (!value)
-            return 0;
-        values[i] = double(float(value->m_value));
-    }
-    auto* automatic = step.GetArgumentAs<MPArgReturnBool>(4, 104);
-    if (!automatic)
-        return 0;
-    VXIPWeatherWrap weather;
-    weather.m_weather.SetTemperature(values[0]);
-    weather.m_weather.SetPressure(values[1]);
-    weather.m_weather.SetHumidity(values[2]);
-    weather.m_automatic = automatic->m_value ? 1 : 0;
-    if (instrument->SetWeatherAndWait(weather, &kWeatherWait) == MPResult::kFailure)
-        return StepFailedWithoutText(step);
-    return StepSucceeded(step);
-}
-
 // Scales the instrument's position about the job's origin by the ratio and its scale factor with it,
 // logging a change; its measured points follow. A ratio that is not a positive number would collapse or
 // mirror the instrument (and a factor of 0 could never be set absolutely again): the step fails.
@@ -113,32 +48,100 @@ int ApplyScaleRatio(CTDoc& doc, MPStep& step, Instrument& instrument, double rat
     return StepSucceeded(step);
 }
 
-// "Set (multiply) Instrument Scale Factor (CAUTION!)"
-int MultiplyScaleFactor(CTDoc& doc, MPStep& step)
+} // namespace InstrumentTuningCommands
+
+// "Get Instrument Interface Response Timeout"
+int CTDoc::MPGetResponseTimeout(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
+    if (!instrument || !StepResults(step, 1).Real(instrument->GetResponseTimeout()).Written())
+        return 0;
+    return StepSucceeded(step);
+}
+
+// "Set Instrument Interface Response Timeout"
+int CTDoc::MPSetResponseTimeout(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
+    auto* seconds = instrument ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
+    if (!seconds)
+        return 0;
+    if (!instrument->SetResponseTimeout(seconds->m_value))
+        return FailStep(*this, step, BKWLang.Get("Invalid Network Response Timeout Specified for Instrument"));
+    return StepSucceeded(step);
+}
+
+// "Get Instrument Weather Setting": a reading the interface program does not hold is written as 0.
+int CTDoc::MPGetWeather(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
+    if (!instrument)
+        return 0;
+    VXIPWeatherWrap weather;
+    if (instrument->GetWeatherAndWait(weather, &InstrumentTuningCommands::kWeatherWait) == MPResult::kFailure)
+        return StepFailedWithoutText(step);
+    double temperature = 0.0, pressure = 0.0, humidity = 0.0;
+    weather.m_weather.GetTemperature(temperature);
+    weather.m_weather.GetPressure(pressure);
+    weather.m_weather.GetHumidity(humidity);
+    if (!StepResults(step, 1).Real(temperature).Real(pressure).Real(humidity).Flag(weather.m_automatic != 0).Written())
+        return 0;
+    return StepSucceeded(step);
+}
+
+// "Set Instrument Weather Setting": the values are kept as floats, as the packet carries them.
+int CTDoc::MPSetWeather(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
+    if (!instrument)
+        return 0;
+    double values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto* value = step.GetArgumentAs<MPArgReturnDouble>(i + 1, 101);
+        if (!value)
+            return 0;
+        values[i] = double(float(value->m_value));
+    }
+    auto* automatic = step.GetArgumentAs<MPArgReturnBool>(4, 104);
+    if (!automatic)
+        return 0;
+    VXIPWeatherWrap weather;
+    weather.m_weather.SetTemperature(values[0]);
+    weather.m_weather.SetPressure(values[1]);
+    weather.m_weather.SetHumidity(values[2]);
+    weather.m_automatic = automatic->m_value ? 1 : 0;
+    if (instrument->SetWeatherAndWait(weather, &InstrumentTuningCommands::kWeatherWait) == MPResult::kFailure)
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+// "Set (multiply) Instrument Scale Factor (CAUTION!)"
+int CTDoc::MPMultiplyScaleFactor(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* ratio = instrument ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
     if (!ratio)
         return 0;
-    return ApplyScaleRatio(doc, step, *instrument, ratio->m_value, "MP Set (multiply) Instrument Scale Factor",
-                           ratio->m_value);
+    return InstrumentTuningCommands::ApplyScaleRatio(*this, step, *instrument, ratio->m_value,
+                                                     "MP Set (multiply) Instrument Scale Factor", ratio->m_value);
 }
 
 // "Set (absolute) Instrument Scale Factor (CAUTION!)"
-int SetAbsoluteScaleFactor(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetAbsoluteScaleFactor(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     auto* factor = instrument ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
     if (!factor)
         return 0;
-    return ApplyScaleRatio(doc, step, *instrument, factor->m_value / instrument->GetScaleFactor(),
-                           "MP Set (absolute) Instrument Scale Factor", factor->m_value);
+    return InstrumentTuningCommands::ApplyScaleRatio(*this, step, *instrument,
+                                                     factor->m_value / instrument->GetScaleFactor(),
+                                                     "MP Set (absolute) Instrument Scale Factor", factor->m_value);
 }
 
 // "Get Instrument Scale Factor"
-int GetScaleFactor(CTDoc& doc, MPStep& step)
+int CTDoc::MPGetScaleFactor(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     if (!instrument || !StepResults(step, 1).Real(instrument->GetScaleFactor()).Written())
         return 0;
     return StepSucceeded(step);
@@ -146,7 +149,7 @@ int GetScaleFactor(CTDoc& doc, MPStep& step)
 
 // "Compute CTE Scale Factor": temperatures in degrees Fahrenheit, the coefficient per degree Fahrenheit;
 // no job is needed.
-int ComputeCteScaleFactor(CTDoc*, MPStep& step)
+int CTDoc::MPComputeCteScaleFactor(MPStep& step)
 {
     auto* coefficient = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
     auto* initial = coefficient ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
@@ -160,13 +163,16 @@ int ComputeCteScaleFactor(CTDoc*, MPStep& step)
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration getResponseTimeout(2672, &WithDocument<GetResponseTimeout>);
-const MPCommandRegistration setResponseTimeout(2673, &WithDocument<SetResponseTimeout>);
-const MPCommandRegistration getWeather(5010, &WithDocument<GetWeather>);
-const MPCommandRegistration setWeather(5015, &WithDocument<SetWeather>);
-const MPCommandRegistration multiplyScaleFactor(5020, &WithDocument<MultiplyScaleFactor>);
-const MPCommandRegistration setAbsoluteScaleFactor(5023, &WithDocument<SetAbsoluteScaleFactor>);
-const MPCommandRegistration getScaleFactor(5024, &WithDocument<GetScaleFactor>);
-const MPCommandRegistration computeCteScaleFactor(5022, &ComputeCteScaleFactor);
+namespace InstrumentTuningCommands
+{
+
+const MPCommandRegistration getResponseTimeout(2672, &DocumentMember<&CTDoc::MPGetResponseTimeout>);
+const MPCommandRegistration setResponseTimeout(2673, &DocumentMember<&CTDoc::MPSetResponseTimeout>);
+const MPCommandRegistration getWeather(5010, &DocumentMember<&CTDoc::MPGetWeather>);
+const MPCommandRegistration setWeather(5015, &DocumentMember<&CTDoc::MPSetWeather>);
+const MPCommandRegistration multiplyScaleFactor(5020, &DocumentMember<&CTDoc::MPMultiplyScaleFactor>);
+const MPCommandRegistration setAbsoluteScaleFactor(5023, &DocumentMember<&CTDoc::MPSetAbsoluteScaleFactor>);
+const MPCommandRegistration getScaleFactor(5024, &DocumentMember<&CTDoc::MPGetScaleFactor>);
+const MPCommandRegistration computeCteScaleFactor(5022, &DocumentMember<&CTDoc::MPComputeCteScaleFactor>);
 
 } // namespace InstrumentTuningCommands

@@ -61,88 +61,91 @@ bool ReadWatchList(CTDoc& doc, MPStep& step, int argument, const char* unreadabl
     return true;
 }
 
+} // namespace InstrumentWatchCommands
+
 // "Watch Point To Point"
-int WatchPointToPoint(CTDoc& doc, MPStep& step)
+int CTDoc::MPWatchPointToPoint(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* device = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    Instrument* device = InstrumentFromIndexArgument(*this, step, 0, &instrument);
     auto* name = device ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
     if (!name)
         return 0;
     TargetRef point;
-    if (!doc.FindTarget(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target, nullptr, &point)) {
+    if (!FindTarget(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target, nullptr, &point)) {
         CString text;
         text.Format("%s %s::%s", BKWLang.Get("Unable to locate Target").GetString(),
                     name->m_value.m_group.GetString(), name->m_value.m_target.GetString());
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     double tolerance = 0.0;
     int stepIndex = -1;
-    if (!ReadWatchSettings(doc, *device, step, 2, tolerance, stepIndex))
+    if (!InstrumentWatchCommands::ReadWatchSettings(*this, *device, step, 2, tolerance, stepIndex))
         return 0;
-    doc.AddPointWatch(instrument, point, tolerance, stepIndex);
-    return WatchOpened(step, stepIndex);
+    AddPointWatch(instrument, point, tolerance, stepIndex);
+    return InstrumentWatchCommands::WatchOpened(step, stepIndex);
 }
 
 // "Watch Point To Objects": a tolerance of 0 keeps the projection options' own.
-int WatchPointToObjects(CTDoc& doc, MPStep& step)
+int CTDoc::MPWatchPointToObjects(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* device = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    Instrument* device = InstrumentFromIndexArgument(*this, step, 0, &instrument);
     BKWObArray<BlobRef> objects;
-    if (!device || !ReadWatchList(doc, step, 1, "Error reading List Arguement", "No Objects Found", objects))
+    if (!device || !InstrumentWatchCommands::ReadWatchList(*this, step, 1, "Error reading List Arguement",
+                                                           "No Objects Found", objects))
         return 0;
     auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(2, 180);
     double tolerance = 0.0;
     int stepIndex = -1;
-    if (!options || !ReadWatchSettings(doc, *device, step, 3, tolerance, stepIndex))
+    if (!options || !InstrumentWatchCommands::ReadWatchSettings(*this, *device, step, 3, tolerance, stepIndex))
         return 0;
-    doc.AddObjectsWatch(instrument, objects, SurfProjOpts(options->m_value), tolerance, stepIndex);
-    return WatchOpened(step, stepIndex);
+    AddObjectsWatch(instrument, objects, SurfProjOpts(options->m_value), tolerance, stepIndex);
+    return InstrumentWatchCommands::WatchOpened(step, stepIndex);
 }
 
 // "Watch Closest Point": the closest point of the groups.
-int WatchClosestPoint(CTDoc& doc, MPStep& step)
+int CTDoc::MPWatchClosestPoint(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* device = InstrumentFromIndexArgument(doc, step, 0, &instrument);
+    Instrument* device = InstrumentFromIndexArgument(*this, step, 0, &instrument);
     BKWObArray<BlobRef> groups;
-    if (!device || !ReadWatchList(doc, step, 1, "Error reading Group List Argument",
-                                  "Unable to locate any reference groups", groups))
+    if (!device || !InstrumentWatchCommands::ReadWatchList(*this, step, 1, "Error reading Group List Argument",
+                                                           "Unable to locate any reference groups", groups))
         return 0;
     double tolerance = 0.0;
     int stepIndex = -1;
-    if (!ReadWatchSettings(doc, *device, step, 2, tolerance, stepIndex))
+    if (!InstrumentWatchCommands::ReadWatchSettings(*this, *device, step, 2, tolerance, stepIndex))
         return 0;
-    doc.AddClosestPointWatch(instrument, groups, BKWObArray<TargetRef>(), tolerance, stepIndex);
-    return WatchOpened(step, stepIndex);
+    AddClosestPointWatch(instrument, groups, BKWObArray<TargetRef>(), tolerance, stepIndex);
+    return InstrumentWatchCommands::WatchOpened(step, stepIndex);
 }
 
 // "Watch Instrument": the instrument's live point.
-int WatchInstrument(CTDoc& doc, MPStep& step)
+int CTDoc::MPWatchInstrument(MPStep& step)
 {
     InstrumentRef instrument;
-    Instrument* device = InstrumentFromCollectionArgument(doc, step, 0, &instrument);
+    Instrument* device = InstrumentFromCollectionArgument(*this, step, 0, &instrument);
     auto* pause = device ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
-    if (!pause || (pause->m_value && !InstrumentCanAnswer(doc, step, *device)))
+    if (!pause || (pause->m_value && !InstrumentCanAnswer(*this, step, *device)))
         return 0;
     const int stepIndex = pause->m_value ? int(step.m_stepIndex) : -1;
-    doc.AddInstrumentWatch(instrument, stepIndex);
-    return WatchOpened(step, stepIndex);
+    AddInstrumentWatch(instrument, stepIndex);
+    return InstrumentWatchCommands::WatchOpened(step, stepIndex);
 }
 
 // "Initiate Servo-Guide": the interface program guides the operator to each nominal point, 12 inches
 // around it, and reports the step when done. A batch that cannot be sent (the link is down) fails the
 // step at once rather than leaving it waiting.
-int InitiateServoGuide(CTDoc& doc, MPStep& step)
+int CTDoc::MPInitiateServoGuide(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     if (!instrument)
         return 0;
     BKWObArray<TargetRef> points;
     bool found = false, missing = false;
     if (!step.GetPointNameList(1, points, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Point List Argument"));
     if (!found)
         return StepFailedWithoutText(step);
     auto* groupSuffix = step.GetArgumentAs<MPArgReturnString>(2, 103);
@@ -152,15 +155,18 @@ int InitiateServoGuide(CTDoc& doc, MPStep& step)
         return 0;
     if (!instrument->GetQuickSock().SendPendingStep(step.m_stepIndex) ||
         !instrument->SendMeasGroup(points, groupSuffix->m_value, targetSuffix->m_value, tolerance->m_value,
-                                   12.0 * doc.InchesToUnitsFactor()))
+                                   12.0 * InchesToUnitsFactor()))
         return StepFailedWithoutText(step);
     return 1;
 }
 
-const MPCommandRegistration watchPointToPoint(2669, &WithDocument<WatchPointToPoint>);
-const MPCommandRegistration watchPointToObjects(2670, &WithDocument<WatchPointToObjects>);
-const MPCommandRegistration watchClosestPoint(2671, &WithDocument<WatchClosestPoint>);
-const MPCommandRegistration watchInstrument(2667, &WithDocument<WatchInstrument>);
-const MPCommandRegistration initiateServoGuide(5021, &WithDocument<InitiateServoGuide>);
+namespace InstrumentWatchCommands
+{
+
+const MPCommandRegistration watchPointToPoint(2669, &DocumentMember<&CTDoc::MPWatchPointToPoint>);
+const MPCommandRegistration watchPointToObjects(2670, &DocumentMember<&CTDoc::MPWatchPointToObjects>);
+const MPCommandRegistration watchClosestPoint(2671, &DocumentMember<&CTDoc::MPWatchClosestPoint>);
+const MPCommandRegistration watchInstrument(2667, &DocumentMember<&CTDoc::MPWatchInstrument>);
+const MPCommandRegistration initiateServoGuide(5021, &DocumentMember<&CTDoc::MPInitiateServoGuide>);
 
 } // namespace InstrumentWatchCommands

@@ -66,55 +66,58 @@ bool PickNominalPoints(CTDoc& doc, CTView& view, const BKWObArray<TargetRef>& po
     return int(selection.facePicks.size()) == Guide::kQuickAlignPoints;
 }
 
-int QuickAlignStep(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPQuickAlignStep(MPStep& step)
 {
     BKWObArray<InstrumentRef> instruments;
     bool found = false;
     bool missing = false;
     if (!step.GetInstrumentList(0, instruments, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Instrument List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Instrument List Argument"));
     if (!found || instruments.GetSize() == 0)
-        return FailStep(doc, step, BKWLang.Get("No Instruments Found"));
+        return FailStep(*this, step, BKWLang.Get("No Instruments Found"));
 
     BKWObArray<BlobRef> objects;
     bool objectsMissing = false;
     if (!step.GetObjectNameList(1, objects, found, objectsMissing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Object List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Object List Argument"));
     // Partial Success at once: the plan goes on, and the guide's later result for this step is ignored.
     if (objectsMissing) {
-        doc.ReportMPError(BKWLang.Get("Not All Objects Specified Were Found"));
+        ReportMPError(BKWLang.Get("Not All Objects Specified Were Found"));
         step.ReportPartialSuccess();
     }
 
     BKWObArray<TargetRef> points;
     if (!step.GetPointNameList(2, points, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Point List Argument"));
     if (points.GetSize() != 0 && int(points.GetSize()) != Guide::kQuickAlignPoints)
-        return FailStep(doc, step, BKWLang.Get("Must Specify 6 Nominal Points"));
+        return FailStep(*this, step, BKWLang.Get("Must Specify 6 Nominal Points"));
     CStringArray viewNames;
     if (!step.GetStringList(3, 510, viewNames))
-        return FailStep(doc, step, BKWLang.Get("Error reading Nominal Point of View List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Nominal Point of View List Argument"));
 
     CTView* view = GetCurrentView();
     if (!view)
-        return FailStep(doc, step, BKWLang.Get("Quick Align needs the 3-D view."));
+        return FailStep(*this, step, BKWLang.Get("Quick Align needs the 3-D view."));
     view->BeginSelection(SelectionMode::GuideStartSixPointAlign, nullptr, FALSE);
-    SelectionWrapper& selection = *doc.m_pSelection;
+    SelectionWrapper& selection = *m_pSelection;
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         selection.firstStagePicks.Add(new InstrumentRef(*instruments.GetAt(i)));
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         selection.secondStagePicks.Add(new BlobRef(*objects.GetAt(i)));
-    Guide& guide = doc.GetGuide();
+    Guide& guide = GetGuide();
 
     if (points.GetSize() != 0) {
-        if (!PickNominalPoints(doc, *view, points, viewNames)) {
+        if (!PickNominalPoints(*this, *view, points, viewNames)) {
             // No picking is left to the operator: the mode ends with the step.
             guide.EndQuickAlignPicking();
-            doc.EndSelectionMode();
+            EndSelectionMode();
             selection.Clear();
-            return FailStep(doc, step, BKWLang.Get("Unable to find closest surface for each nominal point specified."));
+            return FailStep(*this, step,
+                            BKWLang.Get("Unable to find closest surface for each nominal point specified."));
         }
-        doc.EndSelectionMode();
+        EndSelectionMode();
         guide.StartQuickAlign(selection);
     } else {
         selection.step = 2;
@@ -123,10 +126,13 @@ int QuickAlignStep(CTDoc& doc, MPStep& step)
 
     MPResult pending(kQuickAlignCommand);
     pending.SetStepIndex(step.m_stepIndex);
-    doc.SetMPResult(pending);
+    SetMPResult(pending);
     return 1;
 }
 
-const MPCommandRegistration quickAlign(kQuickAlignCommand, &WithDocument<QuickAlignStep>);
+namespace
+{
+
+const MPCommandRegistration quickAlign(kQuickAlignCommand, &DocumentMember<&CTDoc::MPQuickAlignStep>);
 
 } // namespace

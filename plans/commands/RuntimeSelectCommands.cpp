@@ -8,29 +8,33 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "view/selection/PickKind.h"
 
-namespace
-{
-
-template <int CommandId, PickKind Kind, bool OnePick> int RuntimeSelect(CTDoc& doc, MPStep& step)
+int CTDoc::MPRuntimeSelect(MPStep& step, int commandId, int pickKind, bool onePick)
 {
     auto* prompt = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!prompt)
         return 0;
     CString text = prompt->m_value;
-    if (!OnePick)
+    if (!onePick)
         text += BKWLang.Get(" (Enter when Done)");
     // Without a view nobody could pick: the step would wait for ever.
-    if (!doc.BeginRuntimeSelect(text, int(Kind), OnePick, &step, CommandId))
-        return FailStep(doc, step, BKWLang.Get("Runtime selection needs the 3-D view."));
+    if (!BeginRuntimeSelect(text, pickKind, onePick, &step, commandId))
+        return FailStep(*this, step, BKWLang.Get("Runtime selection needs the 3-D view."));
     return 1;
 }
 
-const MPCommandRegistration collectionName(1004, &WithDocument<RuntimeSelect<1004, PickKind::Collection, true>>);
-const MPCommandRegistration pointName(1013, &WithDocument<RuntimeSelect<1013, PickKind::Point, true>>);
-const MPCommandRegistration objectName(1017, &WithDocument<RuntimeSelect<1017, PickKind::Object, true>>);
-const MPCommandRegistration pointList(1014, &WithDocument<RuntimeSelect<1014, PickKind::Points, false>>);
-const MPCommandRegistration objectList(1016, &WithDocument<RuntimeSelect<1016, PickKind::Objects, false>>);
-const MPCommandRegistration instrumentList(1025,
-                                           &WithDocument<RuntimeSelect<1025, PickKind::Instruments, false>>);
+namespace
+{
+
+const MPCommandRegistration
+    collectionName(1004, &DocumentMember<&CTDoc::MPRuntimeSelect, 1004, int(PickKind::Collection), true>);
+const MPCommandRegistration pointName(1013, &DocumentMember<&CTDoc::MPRuntimeSelect, 1013, int(PickKind::Point), true>);
+const MPCommandRegistration objectName(1017,
+                                       &DocumentMember<&CTDoc::MPRuntimeSelect, 1017, int(PickKind::Object), true>);
+const MPCommandRegistration pointList(1014,
+                                      &DocumentMember<&CTDoc::MPRuntimeSelect, 1014, int(PickKind::Points), false>);
+const MPCommandRegistration objectList(1016,
+                                       &DocumentMember<&CTDoc::MPRuntimeSelect, 1016, int(PickKind::Objects), false>);
+const MPCommandRegistration
+    instrumentList(1025, &DocumentMember<&CTDoc::MPRuntimeSelect, 1025, int(PickKind::Instruments), false>);
 
 } // namespace

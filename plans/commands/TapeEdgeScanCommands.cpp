@@ -50,24 +50,26 @@ int SendScan(Instrument& instrument, MPStep& step, VXPacket& request)
     return 1;
 }
 
+} // namespace
+
 // "Track Tape Measurement": the scan's group gets a name that no point group of its collection has;
 // the interface program makes it.
-int TrackTapeMeasurement(CTDoc& doc, MPStep& step)
+int CTDoc::MPTrackTapeMeasurement(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     if (!instrument)
         return 0;
     VXIPMeasureTrackTape request;
     Vector* points[] = {&request.m_tapePoint, &request.m_partPoint, &request.m_directionPoint,
                         &request.m_terminationPoint};
     for (int i = 0; i < 4; ++i)
-        if (!ScanPoint(doc, step, 1 + i, *instrument, *points[i]))
+        if (!ScanPoint(*this, step, 1 + i, *instrument, *points[i]))
             return 0;
     auto* parameterSet = step.GetArgumentAs<MPArgReturnString>(5, 103);
     auto* group = parameterSet ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(6, 197) : nullptr;
     if (!group)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection& collection = *database.GetCollection(database.FindOrCreateCollection(group->m_value.m_collection));
     group->m_value.m_object = collection.GetBlobs().MakeUniqueGroupName(group->m_value.m_object, FALSE);
     auto* initialTarget = step.GetArgumentAs<MPArgReturnString>(7, 103);
@@ -82,24 +84,24 @@ int TrackTapeMeasurement(CTDoc& doc, MPStep& step)
 
 // "Edge Scan Measurement": the edge point goes into the named group (made when missing) under a name
 // that no point of the group has.
-int EdgeScanMeasurement(CTDoc& doc, MPStep& step)
+int CTDoc::MPEdgeScanMeasurement(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
     if (!instrument)
         return 0;
     VXIPMeasureEdge request;
-    if (!ScanPoint(doc, step, 1, *instrument, request.m_edgePoint) ||
-        !ScanPoint(doc, step, 2, *instrument, request.m_directionPoint))
+    if (!ScanPoint(*this, step, 1, *instrument, request.m_edgePoint) ||
+        !ScanPoint(*this, step, 2, *instrument, request.m_directionPoint))
         return 0;
     auto* parameterSet = step.GetArgumentAs<MPArgReturnString>(3, 103);
     auto* group = parameterSet ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(4, 197) : nullptr;
     if (!group)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection& collection = *database.GetCollection(database.FindOrCreateCollection(group->m_value.m_collection));
     CollectionBlobs& blobs = collection.GetBlobs();
     auto& points = *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(group->m_value.m_object, true)));
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     auto* target = step.GetArgumentAs<MPArgReturnString>(5, 103);
     if (!target)
         return 0;
@@ -111,7 +113,10 @@ int EdgeScanMeasurement(CTDoc& doc, MPStep& step)
     return SendScan(*instrument, step, request);
 }
 
-const MPCommandRegistration trackTapeMeasurement(2622, &WithDocument<TrackTapeMeasurement>);
-const MPCommandRegistration edgeScanMeasurement(2623, &WithDocument<EdgeScanMeasurement>);
+namespace
+{
+
+const MPCommandRegistration trackTapeMeasurement(2622, &DocumentMember<&CTDoc::MPTrackTapeMeasurement>);
+const MPCommandRegistration edgeScanMeasurement(2623, &DocumentMember<&CTDoc::MPEdgeScanMeasurement>);
 
 } // namespace
