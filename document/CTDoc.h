@@ -1643,6 +1643,91 @@ public:
     int MPSaveOrCloseWorkbook(MPStep& step, bool save, bool close);
     // Plan command bodies on jobs, files, CAD and text files, collections, crib sheets, projectors and
     // the cloud viewer.
+    // "New VX File": the current job goes without a question about its changes.
+    int MPNewJob(MPStep& step);
+    // "Open VX File" and "Open Template File".
+    int MPOpenJob(MPStep& step);
+    // "Save": the job's own save. A job without a path asks the operator for one; the step fails when
+    // nothing was written.
+    int MPSaveJob(MPStep& step);
+    // "Save As...": the job written to disk (it goes on under that name) or embedded in itself (it keeps its
+    // own path).
+    int MPSaveJobAs(MPStep& step);
+    int MPBackupJob(MPStep& step);
+    // "Save As Read-Only Template": the template save asks before it overwrites, so declining is no failure;
+    // a write that fails is (the save has said why).
+    int MPSaveJobAsTemplate(MPStep& step);
+    // "Run Another Program": a program on disk with its arguments (never through a shell), or an embedded
+    // file opened with the desktop's program for its type.
+    int MPRunProgram(MPStep& step);
+    int MPCopyFile(MPStep& step);
+    int MPRenameFile(MPStep& step);
+    // "Delete General File": a disk file that is not there is no failure; one that stays (a folder, a folder
+    // that may not be written) is, with the system's reason.
+    int MPDeleteFile(MPStep& step);
+    // "Browse for File": the operator's choice goes into the result arguments; cancelling is no failure.
+    int MPBrowseForFile(MPStep& step);
+    // Reads the path argument, makes it ready to read and hands it to the import; an import that
+    // returns false has shown or logged its own problems.
+    int MPImportFile(MPStep& step, int (*importer)(CTDoc&, MPStep&, const CString& path));
+    // The whole model, or the objects of the name list argument, written through the export.
+    int MPExportModel(MPStep& step, bool (CTDoc::*exporter)(const CString&, CString&));
+    int MPExportObjects(MPStep& step, bool (CTDoc::*exporter)(const BKWObArray<BlobRef>&, const CString&, CString&));
+    // "Import ASCII: Predefined Formats": into the named group (or a new cloud) of the named collection,
+    // found or made; the name is made free there first and written back for later steps.
+    int MPImportAsciiPoints(MPStep& step);
+    // "Export ASCII Point Clouds": the clouds of the list in working coordinates; other objects are left out.
+    int MPExportAsciiClouds(MPStep& step);
+    // "Export ASCII Points" (first version): the points of the active collection's groups of the listed
+    // names, Cartesian, with the version comments only.
+    int MPExportAsciiPointsOfNames(MPStep& step);
+    // "Export ASCII Points": the points of the listed groups with the fields asked for, to a disk file or to
+    // a file embedded in the job (appended to its content when asked).
+    int MPExportAsciiPoints(MPStep& step);
+    // "Export Vector Container to ASCII File": the vector group of a collection object name.
+    int MPExportVectorGroupText(MPStep& step);
+    // "Export Vector Container to Excel File": the vector group of the active collection by its plain name.
+    int MPExportVectorGroupWorkbook(MPStep& step);
+    // "Import File as Embedded File": into the active collection under the file's own name; with
+    // replace an embedded file of that name goes first, without it the new one is named apart by "*".
+    int MPImportEmbeddedFile(MPStep& step);
+    // "Export Embedded File": a blank collection name means the active collection. An existing disk file
+    // is kept unless replacing is asked for; the write goes through a temporary file, so a failed one
+    // leaves the old file.
+    int MPExportEmbeddedFile(MPStep& step);
+    // "Set (or construct) default collection".
+    int MPSetDefaultCollection(MPStep& step);
+    // "Construct Collection": a name unique among the collections ("A" for a blank one), written back,
+    // filed in the root folder or in the folder path, found or made.
+    int MPConstructCollection(MPStep& step);
+    // "Rename Collection": the new name must be free, also of the collection itself.
+    int MPRenameCollection(MPStep& step);
+    int MPActiveCollectionName(MPStep& step);
+    // "Get i-th Collection Name": collections in the job's order, from 0.
+    int MPCollectionNameAt(MPStep& step);
+    int MPCollectionCount(MPStep& step);
+    // "Delete Collection": the job's last collection stays.
+    int MPDeleteCollection(MPStep& step);
+    // "Construct Folder(s)": an empty path fails without a text.
+    int MPConstructFolders(MPStep& step);
+    // "Project Objects": objects without outlines and missing names are passed over; a projector that does
+    // not take the outlines fails the step.
+    int MPProjectObjects(MPStep& step);
+    // "Stop Projection"
+    int MPStopProjection(MPStep& step);
+    int MPRunCribSheet(MPStep& step);
+    // "Clear Cloud Viewer"
+    int MPClearCloudViewer(MPStep& step);
+    // "Send Cloud To VX": the viewer's cloud comes to the job under the name.
+    int MPSendCloudToJob(MPStep& step);
+    // "Set Filter": a whole number, sent as a real.
+    int MPSetFilter(MPStep& step);
+    // "Save Point Cloud File": an embedded target is written to a temporary file that the engine embeds when
+    // the step's result arrives.
+    int MPSavePointCloudFile(MPStep& step);
+    // "Load Point Cloud File": an embedded file is written out to a temporary file that the engine removes when
+    // the step's result arrives.
+    int MPLoadPointCloudFile(MPStep& step);
 
     // Plan command bodies on instruments: lifecycle, settings, placement, location, watches and
     // automatic measurement.

@@ -54,17 +54,20 @@ bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& wr
     return true;
 }
 
-template <ModelExport Export> int ExportModel(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPExportModel(MPStep& step, ModelExport exporter)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
         return 0;
-    if (!WriteTo(doc, step, file, [&](const CString& path, CString& failure) { return (doc.*Export)(path, failure); }))
+    if (!WriteTo(*this, step, file,
+                 [&](const CString& path, CString& failure) { return (this->*exporter)(path, failure); }))
         return 0;
     return StepSucceeded(step);
 }
 
-template <ListExport Export> int ExportObjects(CTDoc& doc, MPStep& step)
+int CTDoc::MPExportObjects(MPStep& step, ListExport exporter)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
@@ -72,12 +75,11 @@ template <ListExport Export> int ExportObjects(CTDoc& doc, MPStep& step)
     BKWObArray<BlobRef> objects;
     bool found = false, missing = false;
     if (!step.GetObjectNameList(1, objects, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     if (objects.GetSize() == 0)
-        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
-    if (!WriteTo(doc, step, file, [&](const CString& path, CString& failure) {
-            return (doc.*Export)(objects, path, failure);
-        }))
+        return FailStep(*this, step, BKWLang.Get("No Objects Found"));
+    if (!WriteTo(*this, step, file,
+                 [&](const CString& path, CString& failure) { return (this->*exporter)(objects, path, failure); }))
         return 0;
     if (missing) {
         step.ReportPartialSuccess();
@@ -86,11 +88,14 @@ template <ListExport Export> int ExportObjects(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration exportModelIges(2204, &WithDocument<ExportModel<&CTDoc::ExportEntireIGESFile>>);
-const MPCommandRegistration exportModelVda(2210, &WithDocument<ExportModel<&CTDoc::ExportEntireVDAFile>>);
-const MPCommandRegistration exportModelStep(2209, &WithDocument<ExportModel<&CTDoc::ExportEntireSTEPFile>>);
-const MPCommandRegistration exportObjectsIges(2211, &WithDocument<ExportObjects<&CTDoc::ExportIGESFile>>);
-const MPCommandRegistration exportObjectsIgesFirst(2222, &WithDocument<ExportObjects<&CTDoc::ExportIGESFile>>);
-const MPCommandRegistration exportObjectsVda(2213, &WithDocument<ExportObjects<&CTDoc::ExportVDAFile>>);
-const MPCommandRegistration exportObjectsStep(2212, &WithDocument<ExportObjects<&CTDoc::ExportSTEPFile>>);
+namespace
+{
+const MPCommandRegistration exportModelIges(2204, &DocumentMember<&CTDoc::MPExportModel, &CTDoc::ExportEntireIGESFile>);
+const MPCommandRegistration exportModelVda(2210, &DocumentMember<&CTDoc::MPExportModel, &CTDoc::ExportEntireVDAFile>);
+const MPCommandRegistration exportModelStep(2209, &DocumentMember<&CTDoc::MPExportModel, &CTDoc::ExportEntireSTEPFile>);
+const MPCommandRegistration exportObjectsIges(2211, &DocumentMember<&CTDoc::MPExportObjects, &CTDoc::ExportIGESFile>);
+const MPCommandRegistration exportObjectsIgesFirst(2222,
+                                                   &DocumentMember<&CTDoc::MPExportObjects, &CTDoc::ExportIGESFile>);
+const MPCommandRegistration exportObjectsVda(2213, &DocumentMember<&CTDoc::MPExportObjects, &CTDoc::ExportVDAFile>);
+const MPCommandRegistration exportObjectsStep(2212, &DocumentMember<&CTDoc::MPExportObjects, &CTDoc::ExportSTEPFile>);
 } // namespace

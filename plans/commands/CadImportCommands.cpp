@@ -10,19 +10,6 @@ namespace
 {
 using FileImport = int (*)(CTDoc&, MPStep&, const CString&);
 
-// Reads the path argument, makes it ready to read and hands it to the import; an import that
-// returns false has shown or logged its own problems.
-template <FileImport Import> int ImportFile(CTDoc& doc, MPStep& step)
-{
-    FileArgument file;
-    if (!ReadFileArgument(step, 0, file))
-        return 0;
-    PlanInputFile input;
-    if (!input.Open(doc, step, 0, file.value))
-        return StepFailedWithoutText(step);
-    return Import(doc, step, input.GetPath());
-}
-
 int Finish(MPStep& step, bool imported)
 {
     return imported ? StepSucceeded(step) : StepFailedWithoutText(step);
@@ -80,12 +67,27 @@ int JobMerge(CTDoc& doc, MPStep& step, const CString& path)
     return FailStep(doc, step, text);
 }
 
-const MPCommandRegistration importIges(2104, &WithDocument<ImportFile<&IgesImport>>);
-const MPCommandRegistration importStep(2103, &WithDocument<ImportFile<&StepImport>>);
-const MPCommandRegistration importVda(2105, &WithDocument<ImportFile<&VdaImport>>);
-const MPCommandRegistration importCatiaV4(2110, &WithDocument<ImportFile<&NativeImport<2>>>);
-const MPCommandRegistration importCatiaV5(2111, &WithDocument<ImportFile<&NativeImport<3>>>);
-const MPCommandRegistration importUnigraphics(2112, &WithDocument<ImportFile<&NativeImport<5>>>);
-const MPCommandRegistration importCatiaCgr(2113, &WithDocument<ImportFile<&NativeImport<23>>>);
-const MPCommandRegistration importJob(2108, &WithDocument<ImportFile<&JobMerge>>);
+} // namespace
+
+int CTDoc::MPImportFile(MPStep& step, FileImport importer)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    PlanInputFile input;
+    if (!input.Open(*this, step, 0, file.value))
+        return StepFailedWithoutText(step);
+    return importer(*this, step, input.GetPath());
+}
+
+namespace
+{
+const MPCommandRegistration importIges(2104, &DocumentMember<&CTDoc::MPImportFile, &IgesImport>);
+const MPCommandRegistration importStep(2103, &DocumentMember<&CTDoc::MPImportFile, &StepImport>);
+const MPCommandRegistration importVda(2105, &DocumentMember<&CTDoc::MPImportFile, &VdaImport>);
+const MPCommandRegistration importCatiaV4(2110, &DocumentMember<&CTDoc::MPImportFile, &NativeImport<2>>);
+const MPCommandRegistration importCatiaV5(2111, &DocumentMember<&CTDoc::MPImportFile, &NativeImport<3>>);
+const MPCommandRegistration importUnigraphics(2112, &DocumentMember<&CTDoc::MPImportFile, &NativeImport<5>>);
+const MPCommandRegistration importCatiaCgr(2113, &DocumentMember<&CTDoc::MPImportFile, &NativeImport<23>>);
+const MPCommandRegistration importJob(2108, &DocumentMember<&CTDoc::MPImportFile, &JobMerge>);
 } // namespace

@@ -11,23 +11,18 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-namespace CloudViewerCommands
+int CTDoc::MPClearCloudViewer(MPStep& step)
 {
-
-// "Clear Cloud Viewer"
-int ClearCloudViewer(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(*this, step, 0);
     if (!instrument)
         return 0;
     VXIPCloudViewControl clear(VXIPCloudViewControl::kClear);
     return SendForDeferredOutcome(*instrument, step, clear);
 }
 
-// "Send Cloud To VX": the viewer's cloud comes to the job under the name.
-int SendCloudToJob(CTDoc& doc, MPStep& step)
+int CTDoc::MPSendCloudToJob(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(*this, step, 0);
     auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!name)
         return 0;
@@ -36,10 +31,9 @@ int SendCloudToJob(CTDoc& doc, MPStep& step)
     return SendForDeferredOutcome(*instrument, step, send);
 }
 
-// "Set Filter": a whole number, sent as a real.
-int SetFilter(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetFilter(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(*this, step, 0);
     auto* value = instrument ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!value)
         return 0;
@@ -48,11 +42,9 @@ int SetFilter(CTDoc& doc, MPStep& step)
     return SendForDeferredOutcome(*instrument, step, filter);
 }
 
-// "Save Point Cloud File": an embedded target is written to a temporary file that the engine embeds when
-// the step's result arrives.
-int SavePointCloudFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPSavePointCloudFile(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(*this, step, 0);
     FileArgument file;
     if (!instrument || !ReadFileArgument(step, 1, file))
         return 0;
@@ -78,11 +70,9 @@ int SavePointCloudFile(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-// "Load Point Cloud File": an embedded file is written out to a temporary file that the engine removes when
-// the step's result arrives.
-int LoadPointCloudFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPLoadPointCloudFile(MPStep& step)
 {
-    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(*this, step, 0);
     FileArgument file;
     if (!instrument || !ReadFileArgument(step, 1, file))
         return 0;
@@ -92,7 +82,7 @@ int LoadPointCloudFile(CTDoc& doc, MPStep& step)
     if (file.embedded) {
         CString error;
         if (!plan || !plan->ExtractEmbeddedFile(file.value, load.m_text, error))
-            return FailStep(doc, step, BKWLang.Get(error));
+            return FailStep(*this, step, BKWLang.Get(error));
         plan->GetPendingFile().Set(load.m_text, -1);
     }
     if (!SendForDeferredOutcome(*instrument, step, load)) {
@@ -103,10 +93,13 @@ int LoadPointCloudFile(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration clearCloudViewer(3010, &WithDocument<ClearCloudViewer>);
-const MPCommandRegistration sendCloudToJob(3020, &WithDocument<SendCloudToJob>);
-const MPCommandRegistration setFilter(3030, &WithDocument<SetFilter>);
-const MPCommandRegistration savePointCloudFile(3040, &WithDocument<SavePointCloudFile>);
-const MPCommandRegistration loadPointCloudFile(3050, &WithDocument<LoadPointCloudFile>);
+namespace CloudViewerCommands
+{
+
+const MPCommandRegistration clearCloudViewer(3010, &DocumentMember<&CTDoc::MPClearCloudViewer>);
+const MPCommandRegistration sendCloudToJob(3020, &DocumentMember<&CTDoc::MPSendCloudToJob>);
+const MPCommandRegistration setFilter(3030, &DocumentMember<&CTDoc::MPSetFilter>);
+const MPCommandRegistration savePointCloudFile(3040, &DocumentMember<&CTDoc::MPSavePointCloudFile>);
+const MPCommandRegistration loadPointCloudFile(3050, &DocumentMember<&CTDoc::MPLoadPointCloudFile>);
 
 } // namespace CloudViewerCommands

@@ -15,18 +15,6 @@ namespace collection_commands
 namespace
 {
 
-// "Set (or construct) default collection".
-int SetDefaultCollection(CTDoc& doc, MPStep& step)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnString>(0, 139);
-    if (!name)
-        return 0;
-    CollectionArray& database = doc.GetDatabase();
-    database.SetActiveCollection(database.FindOrCreateCollection(name->m_value));
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
 // The folder and every folder above it show their contents in the tree.
 void ExpandUpwards(CollectionFolder* folder)
 {
@@ -34,70 +22,80 @@ void ExpandUpwards(CollectionFolder* folder)
         folder->SetExpanded(true);
 }
 
-// "Construct Collection": a name unique among the collections ("A" for a blank one), written back,
-// filed in the root folder or in the folder path, found or made.
-int ConstructCollection(CTDoc& doc, MPStep& step)
+} // namespace
+} // namespace collection_commands
+
+int CTDoc::MPSetDefaultCollection(MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnString>(0, 139);
+    if (!name)
+        return 0;
+    CollectionArray& database = GetDatabase();
+    database.SetActiveCollection(database.FindOrCreateCollection(name->m_value));
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPConstructCollection(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnString>(0, 139);
     auto* path = name ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     auto* makeDefault = path ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
     if (!makeDefault)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     name->m_value = database.MakeUniqueCollectionName(name->m_value);
     auto* collection = new Collection;
     collection->SetName(name->m_value);
     const CollectionRef added = database.AddCollection(collection);
     CollectionFolder* folder = nullptr;
-    if (doc.FindOrCreateFolderPath(path->m_value, folder)) {
+    if (FindOrCreateFolderPath(path->m_value, folder)) {
         folder->AddCollectionRef(added);
-        ExpandUpwards(folder);
+        collection_commands::ExpandUpwards(folder);
     } else {
-        doc.GetRootFolder().AddCollectionRef(added);
+        GetRootFolder().AddCollectionRef(added);
     }
     if (makeDefault->m_value)
         database.SetActiveCollection(added);
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-// "Rename Collection": the new name must be free, also of the collection itself.
-int RenameCollection(CTDoc& doc, MPStep& step)
+int CTDoc::MPRenameCollection(MPStep& step)
 {
     auto* original = step.GetArgumentAs<MPArgReturnString>(0, 139);
     auto* renamed = original ? step.GetArgumentAs<MPArgReturnString>(1, 139) : nullptr;
     if (!renamed)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     CollectionRef found, taken;
     if (!database.FindCollection(original->m_value, found))
-        return FailStep(doc, step, BKWLang.Get("Collection not found."));
+        return FailStep(*this, step, BKWLang.Get("Collection not found."));
     if (database.FindCollection(renamed->m_value, taken))
-        return FailStep(doc, step, BKWLang.Get("Collection name already in use."));
+        return FailStep(*this, step, BKWLang.Get("Collection name already in use."));
     database.RenameCollection(found, renamed->m_value);
     database.GetCollection(found)->UpdateTreeLabel();
-    doc.DeferTreeUpdate();
+    DeferTreeUpdate();
     return StepSucceeded(step);
 }
 
-int ActiveCollectionName(CTDoc& doc, MPStep& step)
+int CTDoc::MPActiveCollectionName(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnString>(0, 139);
     if (!name)
         return 0;
-    name->m_value = doc.GetDatabase().GetActiveCollection()->GetName();
+    name->m_value = GetDatabase().GetActiveCollection()->GetName();
     return StepSucceeded(step);
 }
 
-// "Get i-th Collection Name": collections in the job's order, from 0.
-int CollectionNameAt(CTDoc& doc, MPStep& step)
+int CTDoc::MPCollectionNameAt(MPStep& step)
 {
     auto* index = step.GetArgumentAs<MPArgReturnInt>(0, 100);
     if (!index)
         return 0;
-    const CollectionArray& database = doc.GetDatabase();
+    const CollectionArray& database = GetDatabase();
     if (index->m_value < 0 || !database.IsValidCollectionIndex((unsigned long)index->m_value))
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
     auto* name = step.GetArgumentAs<MPArgReturnString>(1, 139);
     if (!name)
         return 0;
@@ -105,50 +103,53 @@ int CollectionNameAt(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-int CollectionCount(CTDoc& doc, MPStep& step)
+int CTDoc::MPCollectionCount(MPStep& step)
 {
     StepResults results(step, 0);
-    results.Integer(LONG(doc.GetDatabase().GetSize()));
+    results.Integer(LONG(GetDatabase().GetSize()));
     return results.Written() ? StepSucceeded(step) : 0;
 }
 
-// "Delete Collection": the job's last collection stays.
-int DeleteCollection(CTDoc& doc, MPStep& step)
+int CTDoc::MPDeleteCollection(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnString>(0, 139);
     if (!name)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     CollectionRef found;
     if (!database.FindCollection(name->m_value, found))
-        return FailStep(doc, step, BKWLang.Get("Collection not found."));
+        return FailStep(*this, step, BKWLang.Get("Collection not found."));
     if (!database.RemoveCollection(found))
-        return FailStep(doc, step, NotFoundText("Unable to delete Collection: ", name->m_value));
-    doc.DeferUpdateAll();
+        return FailStep(*this, step, NotFoundText("Unable to delete Collection: ", name->m_value));
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-// "Construct Folder(s)": an empty path fails without a text.
-int ConstructFolders(CTDoc& doc, MPStep& step)
+int CTDoc::MPConstructFolders(MPStep& step)
 {
     auto* path = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!path)
         return 0;
     CollectionFolder* folder = nullptr;
-    if (!doc.FindOrCreateFolderPath(path->m_value, folder))
+    if (!FindOrCreateFolderPath(path->m_value, folder))
         return StepFailedWithoutText(step);
-    doc.UpdateTree();
+    UpdateTree();
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration setDefaultCollection(2512, &WithDocument<SetDefaultCollection>);
-const MPCommandRegistration constructCollection(2514, &WithDocument<ConstructCollection>);
-const MPCommandRegistration renameCollection(2521, &WithDocument<RenameCollection>);
-const MPCommandRegistration activeCollectionName(2325, &WithDocument<ActiveCollectionName>);
-const MPCommandRegistration collectionNameAt(2328, &WithDocument<CollectionNameAt>);
-const MPCommandRegistration collectionCount(2327, &WithDocument<CollectionCount>);
-const MPCommandRegistration deleteCollection(2326, &WithDocument<DeleteCollection>);
-const MPCommandRegistration constructFolders(4500, &WithDocument<ConstructFolders>);
+namespace collection_commands
+{
+namespace
+{
+
+const MPCommandRegistration setDefaultCollection(2512, &DocumentMember<&CTDoc::MPSetDefaultCollection>);
+const MPCommandRegistration constructCollection(2514, &DocumentMember<&CTDoc::MPConstructCollection>);
+const MPCommandRegistration renameCollection(2521, &DocumentMember<&CTDoc::MPRenameCollection>);
+const MPCommandRegistration activeCollectionName(2325, &DocumentMember<&CTDoc::MPActiveCollectionName>);
+const MPCommandRegistration collectionNameAt(2328, &DocumentMember<&CTDoc::MPCollectionNameAt>);
+const MPCommandRegistration collectionCount(2327, &DocumentMember<&CTDoc::MPCollectionCount>);
+const MPCommandRegistration deleteCollection(2326, &DocumentMember<&CTDoc::MPDeleteCollection>);
+const MPCommandRegistration constructFolders(4500, &DocumentMember<&CTDoc::MPConstructFolders>);
 
 } // namespace
 } // namespace collection_commands

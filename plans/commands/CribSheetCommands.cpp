@@ -16,15 +16,12 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/ui/ConsoleUiHost.h"
 
-namespace CribSheetCommands
-{
-
-int RunCribSheet(CTDoc& doc, MPStep& step)
+int CTDoc::MPRunCribSheet(MPStep& step)
 {
     auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 139);
     if (!collectionName)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     CollectionRef collection = database.GetActiveCollectionRef();
     if (!collectionName->m_value.IsEmpty() && !database.FindCollection(collectionName->m_value, collection))
         return StepFailedWithoutText(step);
@@ -47,6 +44,9 @@ int RunCribSheet(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration runCribSheet(6100, &WithDocument<RunCribSheet>);
+namespace CribSheetCommands
+{
+
+const MPCommandRegistration runCribSheet(6100, &DocumentMember<&CTDoc::MPRunCribSheet>);
 
 } // namespace CribSheetCommands

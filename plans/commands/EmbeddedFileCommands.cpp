@@ -12,11 +12,7 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-namespace
-{
-// "Import File as Embedded File": into the active collection under the file's own name; with
-// replace an embedded file of that name goes first, without it the new one is named apart by "*".
-int ImportEmbeddedFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPImportEmbeddedFile(MPStep& step)
 {
     auto* value = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* replace = value ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
@@ -25,7 +21,7 @@ int ImportEmbeddedFile(CTDoc& doc, MPStep& step)
     CString path = value->m_value;
     if (MPWrapper* plan = step.GetWrapper())
         plan->ResolveRelativePath(path);
-    Collection* collection = doc.GetDatabase().GetActiveCollection();
+    Collection* collection = GetDatabase().GetActiveCollection();
     const CString name = StringHelper::ExtractFilenameFromPathname(path);
     if (!collection || name.IsEmpty())
         return StepFailedWithoutText(step);
@@ -37,16 +33,13 @@ int ImportEmbeddedFile(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     if (replace->m_value && files.FindByName(name, existing))
         files.DeleteAt(existing);
-    if (!doc.EmbedFileAs(collection, name, path, true))
+    if (!EmbedFileAs(collection, name, path, true))
         return StepFailedWithoutText(step);
-    doc.DeferTreeUpdate();
+    DeferTreeUpdate();
     return StepSucceeded(step);
 }
 
-// "Export Embedded File": a blank collection name means the active collection. An existing disk file
-// is kept unless replacing is asked for; the write goes through a temporary file, so a failed one
-// leaves the old file.
-int ExportEmbeddedFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPExportEmbeddedFile(MPStep& step)
 {
     auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 139);
     auto* fileName = collectionName ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -54,7 +47,7 @@ int ExportEmbeddedFile(CTDoc& doc, MPStep& step)
     auto* replace = target ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
     if (!replace)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection* collection = nullptr;
     if (collectionName->m_value.IsEmpty()) {
         collection = database.GetActiveCollection();
@@ -62,21 +55,23 @@ int ExportEmbeddedFile(CTDoc& doc, MPStep& step)
         collection = database.GetCollection(found);
     }
     if (!collection)
-        return FailStep(doc, step, BKWLang.Get("Collection Not Found"));
+        return FailStep(*this, step, BKWLang.Get("Collection Not Found"));
     CollectionEmbeddedFiles& files = collection->GetEmbeddedFiles();
     EmbeddedFileIndex found;
     if (!files.FindByName(fileName->m_value, found))
-        return FailStep(doc, step, BKWLang.Get("Embedded File not found."));
+        return FailStep(*this, step, BKWLang.Get("Embedded File not found."));
     CString path = target->m_value;
     if (MPWrapper* plan = step.GetWrapper())
         plan->ResolveRelativePath(path);
     if (!replace->m_value && CTDoc::CanOpenFile(path))
-        return FailStep(doc, step, BKWLang.Get("External File Name specified already exists."));
+        return FailStep(*this, step, BKWLang.Get("External File Name specified already exists."));
     if (!files.GetAt(found)->ExportToFile(path))
-        return FailStep(doc, step, BKWLang.Get("Error while attempting to write embedded file to disk."));
+        return FailStep(*this, step, BKWLang.Get("Error while attempting to write embedded file to disk."));
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration importEmbeddedFile(2109, &WithDocument<ImportEmbeddedFile>);
-const MPCommandRegistration exportEmbeddedFile(2214, &WithDocument<ExportEmbeddedFile>);
+namespace
+{
+const MPCommandRegistration importEmbeddedFile(2109, &DocumentMember<&CTDoc::MPImportEmbeddedFile>);
+const MPCommandRegistration exportEmbeddedFile(2214, &DocumentMember<&CTDoc::MPExportEmbeddedFile>);
 } // namespace

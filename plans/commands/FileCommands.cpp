@@ -55,60 +55,6 @@ int SaveEmbeddedCopy(CTDoc& doc, MPStep& step, const FileArgument& file)
     return 1;
 }
 
-// "New VX File": the current job goes without a question about its changes.
-int NewJob(CTDoc& doc, MPStep& step)
-{
-    doc.SetModifiedFlag(FALSE);
-    if (CWinApp* app = AfxGetApp(); app && !app->OnCmdMsg(platform::commands::FileNew, CN_COMMAND, nullptr, nullptr))
-        app->OnFileNew();
-    step.ReportSuccess();
-    return 1;
-}
-
-// "Open VX File" and "Open Template File".
-int OpenJob(CTDoc& doc, MPStep& step)
-{
-    doc.SetModifiedFlag(FALSE);
-    FileArgument file;
-    if (!ReadFileArgument(step, 0, file))
-        return 0;
-    PlanInputFile input;
-    if (!input.Open(doc, step, 0, file.value)) {
-        step.ReportFailure();
-        return 0;
-    }
-    CTApp* app = GetTheApp();
-    const bool opened = app && app->OpenDocumentFile(input.GetPath()) != nullptr;
-    input.Release();
-    if (!opened) {
-        CString text;
-        text.Format("%s%s", BKWLang.Get("Unable to open file: \n"), file.value);
-        return FailStep(doc, step, text);
-    }
-    CString collection;
-    CString name;
-    if (file.embedded && StringHelper::DissectOptionalCollectionAndGroupName(file.value, collection, name))
-        doc.SetPathName(name);
-    step.ReportSuccess();
-    return 1;
-}
-
-// "Save": the job's own save. A job without a path asks the operator for one; the step fails when
-// nothing was written.
-int SaveJob(CTDoc& doc, MPStep& step)
-{
-    const bool saved = doc.GetPathName().IsEmpty()
-                           ? doc.OnCmdMsg(platform::commands::FileSave, CN_COMMAND, nullptr, nullptr) &&
-                                 !doc.GetPathName().IsEmpty() && !doc.IsModified()
-                           : doc.DoSave(doc.GetPathName()) != FALSE;
-    if (!saved) {
-        step.ReportFailure();
-        return 0;
-    }
-    step.ReportSuccess();
-    return 1;
-}
-
 // The name with the number before its first "." (or at its end when the "." is missing or first).
 CString WithSerialNumber(const CString& name, int number)
 {
@@ -116,88 +62,6 @@ CString WithSerialNumber(const CString& name, int number)
     digits.Format("%d", number);
     const int dot = name.Find('.');
     return dot >= 1 ? name.Left(dot) + digits + name.Mid(dot) : name + digits;
-}
-
-// "Save As...": the job written to disk (it goes on under that name) or embedded in itself (it keeps its
-// own path).
-int SaveJobAs(CTDoc& doc, MPStep& step)
-{
-    FileArgument file;
-    if (!ReadFileArgument(step, 0, file))
-        return 0;
-    auto* serial = step.GetArgumentAs<MPArgReturnBool>(1, 104);
-    auto* number = serial ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
-    if (!number)
-        return 0;
-    // The number goes into the name of an embedded copy too. It may land in a folder name
-    // ("Rev1.2/Part.dov" gives "Rev112.2/Part.dov"): the folder is made for the numbered path.
-    CString& name = file.embedded ? file.value : file.path;
-    if (serial->m_value)
-        name = WithSerialNumber(name, int(number->m_value));
-    if (file.embedded)
-        return SaveEmbeddedCopy(doc, step, file);
-    // The class library's check only tells whether the folder is there; a missing one is made.
-    if (const CString folder = FolderOf(file.path); !folder.IsEmpty() && !EnsureDirectoryExists(folder + "/"))
-        platform::CreateFolders(folder);
-    if (!doc.OnSaveDocument(file.path)) {
-        step.ReportFailure();
-        return 0;
-    }
-    step.ReportSuccess();
-    return 1;
-}
-
-int BackupJob(CTDoc& doc, MPStep& step)
-{
-    if (!doc.BackupNow()) {
-        step.ReportFailure();
-        return 0;
-    }
-    step.ReportSuccess();
-    return 1;
-}
-
-// "Save As Read-Only Template": the template save asks before it overwrites, so declining is no failure;
-// a write that fails is (the save has said why).
-int SaveJobAsTemplate(CTDoc& doc, MPStep& step)
-{
-    FileArgument file;
-    if (!ReadFileArgument(step, 0, file))
-        return 0;
-    if (file.embedded)
-        return SaveEmbeddedCopy(doc, step, file);
-    bool declined = false;
-    if (!doc.SaveAsTemplate(file.path, &declined) && !declined)
-        return StepFailedWithoutText(step);
-    return StepSucceeded(step);
-}
-
-// "Run Another Program": a program on disk with its arguments (never through a shell), or an embedded
-// file opened with the desktop's program for its type.
-int RunProgram(CTDoc& doc, MPStep& step)
-{
-    FileArgument program;
-    if (!ReadFileArgument(step, 0, program))
-        return 0;
-    auto* arguments = step.GetArgumentAs<MPArgReturnString>(1, 103);
-    auto* wait = arguments ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
-    if (!wait)
-        return 0;
-    if (program.embedded) {
-        EmbeddedFile* file = step.GetWrapper()->FindEmbeddedFile(program.value);
-        if (!file)
-            return FailStep(doc, step, BKWLang.Get("Embedded File not found."));
-        if (!file->Open(wait->m_value != 0))
-            return FailStep(doc, step, BKWLang.Get("Embedded File failed to execute."));
-    } else {
-        CAppLauncher launcher(0);
-        if (!launcher.Launch(program.path, arguments->m_value, FolderOf(program.path), 5, wait->m_value ? 0 : 1, 0)) {
-            step.ReportFailure();
-            return 0;
-        }
-    }
-    step.ReportSuccess();
-    return 1;
 }
 
 CString PathWithText(const CString& path, const char* text)
@@ -225,8 +89,8 @@ int TransferFile(CTDoc& doc, MPStep& step, bool keepSource)
     const bool exists =
         destination.embedded ? plan.EmbeddedFileExists(destination.value) : CTDoc::CanOpenFile(destination.path);
     if (exists && !overwrite->m_value)
-        return FailStep(doc, step, PathWithText(destination.embedded ? destination.value : destination.path,
-                                                "already exists!"));
+        return FailStep(doc, step,
+                        PathWithText(destination.embedded ? destination.value : destination.path, "already exists!"));
     PlanInputFile input;
     if (!input.Open(doc, step, 0, source.value)) {
         step.ReportFailure();
@@ -260,19 +124,144 @@ int TransferFile(CTDoc& doc, MPStep& step, bool keepSource)
     return 1;
 }
 
-int CopyFile(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPNewJob(MPStep& step)
 {
-    return TransferFile(doc, step, true);
+    SetModifiedFlag(FALSE);
+    if (CWinApp* app = AfxGetApp(); app && !app->OnCmdMsg(platform::commands::FileNew, CN_COMMAND, nullptr, nullptr))
+        app->OnFileNew();
+    step.ReportSuccess();
+    return 1;
 }
 
-int RenameFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPOpenJob(MPStep& step)
 {
-    return TransferFile(doc, step, false);
+    SetModifiedFlag(FALSE);
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    PlanInputFile input;
+    if (!input.Open(*this, step, 0, file.value)) {
+        step.ReportFailure();
+        return 0;
+    }
+    CTApp* app = GetTheApp();
+    const bool opened = app && app->OpenDocumentFile(input.GetPath()) != nullptr;
+    input.Release();
+    if (!opened) {
+        CString text;
+        text.Format("%s%s", BKWLang.Get("Unable to open file: \n"), file.value);
+        return FailStep(*this, step, text);
+    }
+    CString collection;
+    CString name;
+    if (file.embedded && StringHelper::DissectOptionalCollectionAndGroupName(file.value, collection, name))
+        SetPathName(name);
+    step.ReportSuccess();
+    return 1;
 }
 
-// "Delete General File": a disk file that is not there is no failure; one that stays (a folder, a folder
-// that may not be written) is, with the system's reason.
-int DeleteFile(CTDoc& doc, MPStep& step)
+int CTDoc::MPSaveJob(MPStep& step)
+{
+    const bool saved = GetPathName().IsEmpty() ? OnCmdMsg(platform::commands::FileSave, CN_COMMAND, nullptr, nullptr) &&
+                                                     !GetPathName().IsEmpty() && !IsModified()
+                                               : DoSave(GetPathName()) != FALSE;
+    if (!saved) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+int CTDoc::MPSaveJobAs(MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    auto* serial = step.GetArgumentAs<MPArgReturnBool>(1, 104);
+    auto* number = serial ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!number)
+        return 0;
+    // The number goes into the name of an embedded copy too. It may land in a folder name
+    // ("Rev1.2/Part.dov" gives "Rev112.2/Part.dov"): the folder is made for the numbered path.
+    CString& name = file.embedded ? file.value : file.path;
+    if (serial->m_value)
+        name = WithSerialNumber(name, int(number->m_value));
+    if (file.embedded)
+        return SaveEmbeddedCopy(*this, step, file);
+    // The class library's check only tells whether the folder is there; a missing one is made.
+    if (const CString folder = FolderOf(file.path); !folder.IsEmpty() && !EnsureDirectoryExists(folder + "/"))
+        platform::CreateFolders(folder);
+    if (!OnSaveDocument(file.path)) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+int CTDoc::MPBackupJob(MPStep& step)
+{
+    if (!BackupNow()) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+int CTDoc::MPSaveJobAsTemplate(MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    if (file.embedded)
+        return SaveEmbeddedCopy(*this, step, file);
+    bool declined = false;
+    if (!SaveAsTemplate(file.path, &declined) && !declined)
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPRunProgram(MPStep& step)
+{
+    FileArgument program;
+    if (!ReadFileArgument(step, 0, program))
+        return 0;
+    auto* arguments = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    auto* wait = arguments ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
+    if (!wait)
+        return 0;
+    if (program.embedded) {
+        EmbeddedFile* file = step.GetWrapper()->FindEmbeddedFile(program.value);
+        if (!file)
+            return FailStep(*this, step, BKWLang.Get("Embedded File not found."));
+        if (!file->Open(wait->m_value != 0))
+            return FailStep(*this, step, BKWLang.Get("Embedded File failed to execute."));
+    } else {
+        CAppLauncher launcher(0);
+        if (!launcher.Launch(program.path, arguments->m_value, FolderOf(program.path), 5, wait->m_value ? 0 : 1, 0)) {
+            step.ReportFailure();
+            return 0;
+        }
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+int CTDoc::MPCopyFile(MPStep& step)
+{
+    return TransferFile(*this, step, true);
+}
+
+int CTDoc::MPRenameFile(MPStep& step)
+{
+    return TransferFile(*this, step, false);
+}
+
+int CTDoc::MPDeleteFile(MPStep& step)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
@@ -280,16 +269,15 @@ int DeleteFile(CTDoc& doc, MPStep& step)
     if (file.embedded) {
         CString error;
         if (!step.GetWrapper()->DeleteEmbeddedFile(file.value, error))
-            return FailStep(doc, step, BKWLang.Get(error));
+            return FailStep(*this, step, BKWLang.Get(error));
     } else if (::unlink(file.path) != 0 && errno != ENOENT && errno != ENOTDIR) {
-        return FailStep(doc, step, PathWithText(file.path, "could not be deleted:") + " " + std::strerror(errno));
+        return FailStep(*this, step, PathWithText(file.path, "could not be deleted:") + " " + std::strerror(errno));
     }
     step.ReportSuccess();
     return 1;
 }
 
-// "Browse for File": the operator's choice goes into the result arguments; cancelling is no failure.
-int BrowseForFile(CTDoc& /*doc*/, MPStep& step)
+int CTDoc::MPBrowseForFile(MPStep& step)
 {
     auto* open = step.GetArgumentAs<MPArgReturnBool>(0, 104);
     auto* folder = open ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -336,17 +324,20 @@ int BrowseForFile(CTDoc& /*doc*/, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration newJob(2001, &WithDocument<NewJob>);
-const MPCommandRegistration openJob(2002, &WithDocument<OpenJob>);
-const MPCommandRegistration openTemplate(2006, &WithDocument<OpenJob>);
-const MPCommandRegistration saveJob(2003, &WithDocument<SaveJob>);
-const MPCommandRegistration saveJobAs(2004, &WithDocument<SaveJobAs>);
-const MPCommandRegistration backupJob(2005, &WithDocument<BackupJob>);
-const MPCommandRegistration saveTemplate(2007, &WithDocument<SaveJobAsTemplate>);
-const MPCommandRegistration runProgram(2015, &WithDocument<RunProgram>);
-const MPCommandRegistration copyFile(2020, &WithDocument<CopyFile>);
-const MPCommandRegistration renameFile(2021, &WithDocument<RenameFile>);
-const MPCommandRegistration deleteFile(2023, &WithDocument<DeleteFile>);
-const MPCommandRegistration browseForFile(2024, &WithDocument<BrowseForFile>);
+namespace
+{
+
+const MPCommandRegistration newJob(2001, &DocumentMember<&CTDoc::MPNewJob>);
+const MPCommandRegistration openJob(2002, &DocumentMember<&CTDoc::MPOpenJob>);
+const MPCommandRegistration openTemplate(2006, &DocumentMember<&CTDoc::MPOpenJob>);
+const MPCommandRegistration saveJob(2003, &DocumentMember<&CTDoc::MPSaveJob>);
+const MPCommandRegistration saveJobAs(2004, &DocumentMember<&CTDoc::MPSaveJobAs>);
+const MPCommandRegistration backupJob(2005, &DocumentMember<&CTDoc::MPBackupJob>);
+const MPCommandRegistration saveTemplate(2007, &DocumentMember<&CTDoc::MPSaveJobAsTemplate>);
+const MPCommandRegistration runProgram(2015, &DocumentMember<&CTDoc::MPRunProgram>);
+const MPCommandRegistration copyFile(2020, &DocumentMember<&CTDoc::MPCopyFile>);
+const MPCommandRegistration renameFile(2021, &DocumentMember<&CTDoc::MPRenameFile>);
+const MPCommandRegistration deleteFile(2023, &DocumentMember<&CTDoc::MPDeleteFile>);
+const MPCommandRegistration browseForFile(2024, &DocumentMember<&CTDoc::MPBrowseForFile>);
 
 } // namespace

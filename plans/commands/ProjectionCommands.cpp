@@ -22,34 +22,36 @@ LaserProjector* ProjectorArgument(CTDoc& doc, MPStep& step)
     return projector;
 }
 
-// "Project Objects": objects without outlines and missing names are passed over; a projector that does
-// not take the outlines fails the step.
-int ProjectObjects(CTDoc& doc, MPStep& step)
+} // namespace ProjectionCommands
+
+int CTDoc::MPProjectObjects(MPStep& step)
 {
-    LaserProjector* projector = ProjectorArgument(doc, step);
+    LaserProjector* projector = ProjectionCommands::ProjectorArgument(*this, step);
     if (!projector)
         return 0;
     BKWObArray<BlobRef> objects;
     bool found = false, missing = false;
     if (!step.GetObjectNameList(1, objects, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-    if (!found || doc.ProjectObjectOutlines(*projector, objects) < 0)
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
+    if (!found || ProjectObjectOutlines(*projector, objects) < 0)
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }
 
-// "Stop Projection"
-int StopProjection(CTDoc& doc, MPStep& step)
+int CTDoc::MPStopProjection(MPStep& step)
 {
-    LaserProjector* projector = ProjectorArgument(doc, step);
+    LaserProjector* projector = ProjectionCommands::ProjectorArgument(*this, step);
     if (!projector)
         return 0;
-    if (!doc.StopProjection(*projector))
+    if (!StopProjection(*projector))
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration projectObjects(6200, &WithDocument<ProjectObjects>);
-const MPCommandRegistration stopProjection(6201, &WithDocument<StopProjection>);
+namespace ProjectionCommands
+{
+
+const MPCommandRegistration projectObjects(6200, &DocumentMember<&CTDoc::MPProjectObjects>);
+const MPCommandRegistration stopProjection(6201, &DocumentMember<&CTDoc::MPStopProjection>);
 
 } // namespace ProjectionCommands

@@ -42,51 +42,6 @@ template <size_t N> bool ChoiceArgument(MPStep& step, int argument, int typeCode
 }
 constexpr Choice kDelimiters[] = {{"Space", 0}, {"Comma", 1}};
 
-// "Import ASCII: Predefined Formats": into the named group (or a new cloud) of the named collection,
-// found or made; the name is made free there first and written back for later steps.
-int ImportAsciiPoints(CTDoc& doc, MPStep& step)
-{
-    FileArgument file;
-    if (!ReadFileArgument(step, 0, file))
-        return 0;
-    PlanInputFile input;
-    if (!input.Open(doc, step, 0, file.value))
-        return StepFailedWithoutText(step);
-    auto* format = step.GetArgumentAs<MPArgReturnString>(1, 170);
-    auto* units = format ? step.GetArgumentAs<MPArgReturnString>(2, 175) : nullptr;
-    auto* cloud = units ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
-    auto* target = cloud ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
-    if (!target)
-        return 0;
-    CollectionArray& database = doc.GetDatabase();
-    Collection* collection = database.GetCollection(database.FindOrCreateCollection(target->m_value.m_collection));
-    if (!collection)
-        return StepFailedWithoutText(step);
-    MPObjectName& name = target->m_value; // only the object name is written back
-    const CollectionBlobs& blobs = collection->GetBlobs();
-    name.m_object = cloud->m_value ? blobs.MakeUniqueName(name.m_object, RUNTIME_CLASS(Cloud), TRUE)
-                                   : blobs.MakeUniqueGroupName(name.m_object, FALSE);
-
-    VXTextImport import(collection);
-    int formatIndex = 0;
-    if (!import.FindFormatByName(format->m_value, formatIndex))
-        return FailStep(doc, step, BKWLang.Get("Invalid Format Specified"));
-    int unitsCode = 0;
-    if (!doc.TextImportUnitFromName(units->m_value, unitsCode))
-        return FailStep(doc, step, BKWLang.Get("Invalid Units Specified"));
-    import.SetFileDataSource(input.GetPath());
-    import.m_nFormat = formatIndex;
-    import.m_strObjectName = name.m_object;
-    import.m_nUnits = unitsCode;
-    import.m_bCloud = cloud->m_value != 0;
-    import.m_bClipboard = false;
-    import.m_bUniqueName = false; // made free above
-    if (!import.ImportNow())
-        return StepFailedWithoutText(step);
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
 // Fails the step when the output is there already: an embedded file by its value, a disk file by its path.
 bool RefuseExisting(CTDoc& doc, MPStep& step, const FileArgument& file)
 {
@@ -110,8 +65,54 @@ CString OutputPath(const FileArgument& file)
     return name.GetPathName();
 }
 
-// "Export ASCII Point Clouds": the clouds of the list in working coordinates; other objects are left out.
-int ExportAsciiClouds(CTDoc& doc, MPStep& step)
+constexpr Choice kNameFormats[] = {{"Collection Group Target", 0}, {"Group Target", 1}, {"Target", 2}, {"None", 3}};
+constexpr Choice kCoordinateSystems[] = {{"Cartesian", 1}, {"Cylindric", 2}, {"Polar", 3}};
+} // namespace
+
+int CTDoc::MPImportAsciiPoints(MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    PlanInputFile input;
+    if (!input.Open(*this, step, 0, file.value))
+        return StepFailedWithoutText(step);
+    auto* format = step.GetArgumentAs<MPArgReturnString>(1, 170);
+    auto* units = format ? step.GetArgumentAs<MPArgReturnString>(2, 175) : nullptr;
+    auto* cloud = units ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
+    auto* target = cloud ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
+    if (!target)
+        return 0;
+    CollectionArray& database = GetDatabase();
+    Collection* collection = database.GetCollection(database.FindOrCreateCollection(target->m_value.m_collection));
+    if (!collection)
+        return StepFailedWithoutText(step);
+    MPObjectName& name = target->m_value; // only the object name is written back
+    const CollectionBlobs& blobs = collection->GetBlobs();
+    name.m_object = cloud->m_value ? blobs.MakeUniqueName(name.m_object, RUNTIME_CLASS(Cloud), TRUE)
+                                   : blobs.MakeUniqueGroupName(name.m_object, FALSE);
+
+    VXTextImport import(collection);
+    int formatIndex = 0;
+    if (!import.FindFormatByName(format->m_value, formatIndex))
+        return FailStep(*this, step, BKWLang.Get("Invalid Format Specified"));
+    int unitsCode = 0;
+    if (!TextImportUnitFromName(units->m_value, unitsCode))
+        return FailStep(*this, step, BKWLang.Get("Invalid Units Specified"));
+    import.SetFileDataSource(input.GetPath());
+    import.m_nFormat = formatIndex;
+    import.m_strObjectName = name.m_object;
+    import.m_nUnits = unitsCode;
+    import.m_bCloud = cloud->m_value != 0;
+    import.m_bClipboard = false;
+    import.m_bUniqueName = false; // made free above
+    if (!import.ImportNow())
+        return StepFailedWithoutText(step);
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPExportAsciiClouds(MPStep& step)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
@@ -119,9 +120,9 @@ int ExportAsciiClouds(CTDoc& doc, MPStep& step)
     BKWObArray<BlobRef> objects;
     bool found = false, missing = false;
     if (!step.GetObjectNameList(1, objects, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Object List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Object List Argument"));
     if (objects.GetSize() == 0)
-        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
+        return FailStep(*this, step, BKWLang.Get("No Objects Found"));
     int delimiter = 0;
     if (!ChoiceArgument(step, 2, 195, kDelimiters, delimiter))
         return 0;
@@ -131,30 +132,25 @@ int ExportAsciiClouds(CTDoc& doc, MPStep& step)
         return 0;
     BKWObArray<BlobRef> clouds;
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
-        if (DYNAMIC_DOWNCAST(Cloud, doc.GetDatabase().GetBlob(*objects.GetAt(i))))
+        if (DYNAMIC_DOWNCAST(Cloud, GetDatabase().GetBlob(*objects.GetAt(i))))
             clouds.Add(new BlobRef(*objects.GetAt(i)));
     if (clouds.GetSize() == 0)
-        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
-    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+        return FailStep(*this, step, BKWLang.Get("No Objects Found"));
+    if (!overwrite->m_value && RefuseExisting(*this, step, file))
         return 0;
     const CString path = OutputPath(file);
-    if (!doc.WriteCloudsToText(path, clouds, delimiter, progress->m_value != 0, false)) {
+    if (!WriteCloudsToText(path, clouds, delimiter, progress->m_value != 0, false)) {
         if (file.embedded)
             platform::DeleteFile(path);
         return StepFailedWithoutText(step);
     }
-    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    const int result = FinishOutputFile(*this, step, file.embedded, file.value, path);
     if (file.embedded)
         platform::DeleteFile(path);
     return result;
 }
 
-constexpr Choice kNameFormats[] = {{"Collection Group Target", 0}, {"Group Target", 1}, {"Target", 2}, {"None", 3}};
-constexpr Choice kCoordinateSystems[] = {{"Cartesian", 1}, {"Cylindric", 2}, {"Polar", 3}};
-
-// "Export ASCII Points" (first version): the points of the active collection's groups of the listed
-// names, Cartesian, with the version comments only.
-int ExportAsciiPointsOfNames(CTDoc& doc, MPStep& step)
+int CTDoc::MPExportAsciiPointsOfNames(MPStep& step)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
@@ -164,21 +160,19 @@ int ExportAsciiPointsOfNames(CTDoc& doc, MPStep& step)
         plan->ResolveRelativePath(path);
     CStringArray names;
     if (!step.GetStringList(1, 151, names))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     int delimiter = 0, nameFormat = 0;
     if (!ChoiceArgument(step, 2, 195, kDelimiters, delimiter) || !ChoiceArgument(step, 3, 196, kNameFormats, nameFormat))
         return 0;
     BKWObArray<TargetRef> points;
-    doc.GetDatabase().GetActiveCollection()->GetBlobs().CollectTargetRefsOfGroups(names, points);
-    if (!doc.ExportPointsToTextFile(path, points, delimiter, nameFormat, 1, true, false, false, false, false, false,
-                                    false, false))
+    GetDatabase().GetActiveCollection()->GetBlobs().CollectTargetRefsOfGroups(names, points);
+    if (!ExportPointsToTextFile(path, points, delimiter, nameFormat, 1, true, false, false, false, false, false, false,
+                                false))
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }
 
-// "Export ASCII Points": the points of the listed groups with the fields asked for, to a disk file or to
-// a file embedded in the job (appended to its content when asked).
-int ExportAsciiPoints(CTDoc& doc, MPStep& step)
+int CTDoc::MPExportAsciiPoints(MPStep& step)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
@@ -186,9 +180,9 @@ int ExportAsciiPoints(CTDoc& doc, MPStep& step)
     BKWObArray<BlobRef> groups;
     bool found = false, missing = false;
     if (!step.GetGroupList(1, groups, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     if (!found)
-        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
+        return FailStep(*this, step, BKWLang.Get("No Objects Found"));
     int delimiter = 0, nameFormat = 0, axes = 1;
     if (!ChoiceArgument(step, 2, 195, kDelimiters, delimiter) || !ChoiceArgument(step, 3, 196, kNameFormats, nameFormat) ||
         !ChoiceArgument(step, 4, 287, kCoordinateSystems, axes))
@@ -202,7 +196,7 @@ int ExportAsciiPoints(CTDoc& doc, MPStep& step)
     }
     BKWObArray<TargetRef> points;
     for (unsigned long i = 0; i < groups.GetSize(); ++i)
-        if (Container* group = doc.GetDatabase().GetTargetGroup(*groups.GetAt(i)))
+        if (Container* group = GetDatabase().GetTargetGroup(*groups.GetAt(i)))
             group->GetTargets().GetTargetRefs(points);
     CString path = file.path;
     if (file.embedded) {
@@ -210,45 +204,43 @@ int ExportAsciiPoints(CTDoc& doc, MPStep& step)
         if (!flags[6] || !step.GetWrapper()->ExtractEmbeddedFile(file.value, path, error))
             path = OutputPath(file);
     }
-    const bool written = doc.ExportPointsToTextFile(path, points, delimiter, nameFormat, axes, true, flags[0], flags[1],
-                                                    flags[4], flags[2], flags[3], flags[5], flags[6]);
-    const int result = written ? FinishOutputFile(doc, step, file.embedded, file.value, path)
-                               : StepFailedWithoutText(step);
+    const bool written = ExportPointsToTextFile(path, points, delimiter, nameFormat, axes, true, flags[0], flags[1],
+                                                flags[4], flags[2], flags[3], flags[5], flags[6]);
+    const int result =
+        written ? FinishOutputFile(*this, step, file.embedded, file.value, path) : StepFailedWithoutText(step);
     if (file.embedded)
         platform::DeleteFile(path);
     return result;
 }
 
-// "Export Vector Container to ASCII File": the vector group of a collection object name.
-int ExportVectorGroupText(CTDoc& doc, MPStep& step)
+int CTDoc::MPExportVectorGroupText(MPStep& step)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
         return 0;
     MPObjectName name;
     Blob* group = nullptr;
-    if (!doc.GetObjectFromArgument(step, 1, name, group, RUNTIME_CLASS(VectorContainer)))
+    if (!GetObjectFromArgument(step, 1, name, group, RUNTIME_CLASS(VectorContainer)))
         return StepFailedWithoutText(step);
     auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     if (!overwrite)
         return 0;
-    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+    if (!overwrite->m_value && RefuseExisting(*this, step, file))
         return 0;
     const CString path = OutputPath(file);
     CString error;
-    if (!doc.ExportVectorGroupToTextFile(group->GetRef(), path, &error)) {
+    if (!ExportVectorGroupToTextFile(group->GetRef(), path, &error)) {
         if (file.embedded)
             platform::DeleteFile(path);
-        return FailStep(doc, step, WriteFailureText("Error writing ascii file", error));
+        return FailStep(*this, step, WriteFailureText("Error writing ascii file", error));
     }
-    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    const int result = FinishOutputFile(*this, step, file.embedded, file.value, path);
     if (file.embedded)
         platform::DeleteFile(path);
     return result;
 }
 
-// "Export Vector Container to Excel File": the vector group of the active collection by its plain name.
-int ExportVectorGroupWorkbook(CTDoc& doc, MPStep& step)
+int CTDoc::MPExportVectorGroupWorkbook(MPStep& step)
 {
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
@@ -257,31 +249,33 @@ int ExportVectorGroupWorkbook(CTDoc& doc, MPStep& step)
     if (!name)
         return 0;
     BlobRef found;
-    if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(VectorContainer), found))
-        return FailStep(doc, step, NotFoundText("Unable to locate Vector Group", name->m_value));
+    if (!FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(VectorContainer), found))
+        return FailStep(*this, step, NotFoundText("Unable to locate Vector Group", name->m_value));
     auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     if (!overwrite)
         return 0;
-    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+    if (!overwrite->m_value && RefuseExisting(*this, step, file))
         return 0;
     const CString path = OutputPath(file);
-    const auto& group = *static_cast<const VectorContainer*>(doc.GetDatabase().GetBlob(found));
+    const auto& group = *static_cast<const VectorContainer*>(GetDatabase().GetBlob(found));
     CString error;
     if (!group.ExportToExcel(path, &error)) {
         if (file.embedded)
             platform::DeleteFile(path);
-        return FailStep(doc, step, WriteFailureText("Error writing excel file", error));
+        return FailStep(*this, step, WriteFailureText("Error writing excel file", error));
     }
-    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    const int result = FinishOutputFile(*this, step, file.embedded, file.value, path);
     if (file.embedded)
         platform::DeleteFile(path);
     return result;
 }
 
-const MPCommandRegistration importAsciiPoints(2102, &WithDocument<ImportAsciiPoints>);
-const MPCommandRegistration exportAsciiClouds(2224, &WithDocument<ExportAsciiClouds>);
-const MPCommandRegistration exportAsciiPointsOfNames(2202, &WithDocument<ExportAsciiPointsOfNames>);
-const MPCommandRegistration exportAsciiPoints(2223, &WithDocument<ExportAsciiPoints>);
-const MPCommandRegistration exportVectorGroupWorkbook(2220, &WithDocument<ExportVectorGroupWorkbook>);
-const MPCommandRegistration exportVectorGroupText(2221, &WithDocument<ExportVectorGroupText>);
+namespace
+{
+const MPCommandRegistration importAsciiPoints(2102, &DocumentMember<&CTDoc::MPImportAsciiPoints>);
+const MPCommandRegistration exportAsciiClouds(2224, &DocumentMember<&CTDoc::MPExportAsciiClouds>);
+const MPCommandRegistration exportAsciiPointsOfNames(2202, &DocumentMember<&CTDoc::MPExportAsciiPointsOfNames>);
+const MPCommandRegistration exportAsciiPoints(2223, &DocumentMember<&CTDoc::MPExportAsciiPoints>);
+const MPCommandRegistration exportVectorGroupWorkbook(2220, &DocumentMember<&CTDoc::MPExportVectorGroupWorkbook>);
+const MPCommandRegistration exportVectorGroupText(2221, &DocumentMember<&CTDoc::MPExportVectorGroupText>);
 } // namespace
