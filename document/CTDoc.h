@@ -1803,6 +1803,70 @@ public:
 
     // Plan command bodies that construct points, point groups, lines, shapes, frames, curves and
     // surfaces.
+    int MPPointAtObjectOrigin(MPStep& step);
+    int MPPointFromThreePlanes(MPStep& step);
+    int MPPointFromTwoLines(MPStep& step);
+    int MPPointFromPlaneAndLine(MPStep& step);
+    int MPPointFromTwoCurves(MPStep& step);
+    int MPPointsFromCircleAndLine(MPStep& step);
+    int MPPointAtLineMidpoint(MPStep& step);
+    int MPPointAtCircleCentre(MPStep& step);
+    int MPPointProjectedOntoObject(MPStep& step);
+    int MPPointAtCentroid(MPStep& step);
+    int MPPointInWorkingCoordinates(MPStep& step);
+    int MPCreateHiddenPointRod(MPStep& step);
+    int MPCreateHiddenPoint(MPStep& step);
+    int MPPointsShiftedCylindrically(MPStep& step);
+    int MPPointsShiftedInWorkingFrame(MPStep& step);
+    int MPPointGroupFromPointList(MPStep& step);
+    int MPPointsByWildCard(MPStep& step);
+    int MPAverageGroups(MPStep& step);
+    int MPPointGroupsFromVectorGroups(MPStep& step);
+    int MPPointsWhereAxesPierceSurfaces(MPStep& step);
+    int MPPointsFromCylinder(MPStep& step);
+    int MPDeletePoints(MPStep& step);
+    int MPPatchNormalShiftPoint(MPStep& step);
+    int MPPatchNormalShiftHole(MPStep& step);
+    int MPQueryPointsToCircle(MPStep& step);
+    int MPPointsAtDistanceOnCurves(MPStep& step);
+    int MPPointsEvenlySpacedOnCurves(MPStep& step);
+    int MPPointsOnObjectVertices(MPStep& step);
+    int MPPointGroupFromCloud(MPStep& step);
+    int MPCloudFromPointGroup(MPStep& step);
+    // 2551 and 5502.
+    int MPLineTwoPoints(MPStep& step);
+    int MPLineTwoVectors(MPStep& step);
+    int MPLineNormalToObject(MPStep& step);
+    int MPLineTwoPlaneIntersection(MPStep& step);
+    int MPLineNormalThroughPoint(MPStep& step);
+    // 2552 onto the plane through the goal's origin; 2553 (ontoCircle) onto a circle's plane.
+    int MPProjectLine(MPStep& step, bool ontoCircle);
+    int MPConstructSphere(MPStep& step);
+    int MPConstructCircle(MPStep& step);
+    int MPConstructCylinder(MPStep& step);
+    int MPConstructPlane(MPStep& step);
+    int MPPlaneNormalToObjectThroughPoint(MPStep& step);
+    int MPBoundingPlanes(MPStep& step);
+    int MPFrameOnInstrumentBase(MPStep& step);
+    int MPConstructFrame(MPStep& step);
+    int MPFrameOnObject(MPStep& step);
+    int MPFrameFromThreePlanes(MPStep& step);
+    int MPFrameFromThreePoints(MPStep& step);
+    int MPFrameWorkingZClocked(MPStep& step);
+    // 2507 and 5503.
+    int MPFrameKnownOriginTwoDirections(MPStep& step);
+    int MPSurfaceFromCylinder(MPStep& step);
+    int MPSurfaceFromPlane(MPStep& step);
+    int MPSurfaceFromCone(MPStep& step);
+    int MPSurfaceFromSphere(MPStep& step);
+    int MPBSplineFromPoints(MPStep& step);
+    int MPPerimeterFromPoints(MPStep& step);
+    int MPBSplinesFromLines(MPStep& step);
+    int MPSurfaceFromBSplines(MPStep& step);
+    int MPBSplineFromBSplines(MPStep& step);
+    int MPBSplineFromSurfaceIntersection(MPStep& step);
+    int MPBSplineFromPlaneSection(MPStep& step);
+    int MPSurfaceFitToPoints(MPStep& step);
 
     // Plan command bodies that query geometry, make and colour vector groups, transform, fit and drive
     // the view's utilities.

@@ -74,72 +74,74 @@ int PointsOnCurves(CTDoc& doc, MPStep& step, const BKWObArray<BlobRef>& objects,
     return StepSucceeded(step);
 }
 
+} // namespace
+
 // "Construct Points Spaced at a Distance on Curves": a distance that is not positive is refused.
-int PointsAtDistanceOnCurves(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsAtDistanceOnCurves(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
-    if (!ReadObjects(doc, step, 0, objects))
+    if (!ReadObjects(*this, step, 0, objects))
         return 0;
     auto* distance = step.GetArgumentAs<MPArgReturnDouble>(1, 101);
     if (!distance)
         return 0;
     if (!(distance->m_value > 0.0))
-        return FailStep(doc, step, BKWLang.Get("The distance between points must be greater than zero"));
+        return FailStep(*this, step, BKWLang.Get("The distance between points must be greater than zero"));
     CString name;
-    Collection* collection = FreeNameArgument(doc, step, 2, RUNTIME_CLASS(Container), name);
+    Collection* collection = FreeNameArgument(*this, step, 2, RUNTIME_CLASS(Container), name);
     if (!collection)
         return 0;
     const double d = distance->m_value;
-    return PointsOnCurves(doc, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
+    return PointsOnCurves(*this, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
         return curve.MakePointsBySpacing(name, d, blobs);
     });
 }
 
 // "Construct Points N-Spaced on Curves".
-int PointsEvenlySpacedOnCurves(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsEvenlySpacedOnCurves(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
-    if (!ReadObjects(doc, step, 0, objects))
+    if (!ReadObjects(*this, step, 0, objects))
         return 0;
     auto* count = step.GetArgumentAs<MPArgReturnInt>(1, 100);
     if (!count)
         return 0;
     CString name;
-    Collection* collection = FreeNameArgument(doc, step, 2, RUNTIME_CLASS(Container), name);
+    Collection* collection = FreeNameArgument(*this, step, 2, RUNTIME_CLASS(Container), name);
     if (!collection)
         return 0;
     const int n = int(count->m_value);
-    return PointsOnCurves(doc, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
+    return PointsOnCurves(*this, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
         return curve.MakePointsByCount(name, n, blobs);
     });
 }
 
 // "Construct Points on Objects Vertices": the group is made even when no object has vertices; equal
 // vertex names of different objects stand side by side.
-int PointsOnObjectVertices(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsOnObjectVertices(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
-    if (!ReadObjects(doc, step, 0, objects))
+    if (!ReadObjects(*this, step, 0, objects))
         return 0;
     CString name;
-    Collection* collection = FreeNameArgument(doc, step, 1, RUNTIME_CLASS(Container), name);
+    Collection* collection = FreeNameArgument(*this, step, 1, RUNTIME_CLASS(Container), name);
     if (!collection)
         return 0;
     Container& group = *static_cast<Container*>(collection->GetBlobs().CreateGroup(name));
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         NamedVectorArray vertices;
-        if (Blob* object = doc.GetDatabase().GetBlob(objects[i]))
+        if (Blob* object = GetDatabase().GetBlob(objects[i]))
             object->GetNamedPoints(vertices);
         for (INT_PTR v = 0; v < vertices.GetSize(); ++v)
             group.AddTarget(*vertices[v], vertices[v]->m_name, 0.0);
     }
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct Point Group from Point Cloud": points "<prefix><number>" appended to the group (found
 // or made); the starting number argument stays as it was.
-int PointGroupFromCloud(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointGroupFromCloud(MPStep& step)
 {
     auto* cloudName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!cloudName)
@@ -147,11 +149,11 @@ int PointGroupFromCloud(CTDoc& doc, MPStep& step)
     const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(cloudName->m_value.m_type);
     BlobRef found;
     Cloud* cloud = nullptr;
-    if (doc.FindObject(cloudName->m_value.m_collection, cloudName->m_value.m_object, kind ? kind : RUNTIME_CLASS(Cloud),
-                       found))
-        cloud = dynamic_cast<Cloud*>(doc.GetDatabase().GetBlob(found));
+    if (FindObject(cloudName->m_value.m_collection, cloudName->m_value.m_object, kind ? kind : RUNTIME_CLASS(Cloud),
+                   found))
+        cloud = dynamic_cast<Cloud*>(GetDatabase().GetBlob(found));
     if (!cloud)
-        return FailStep(doc, step, BKWLang.Get("Cloud not found."));
+        return FailStep(*this, step, BKWLang.Get("Cloud not found."));
     auto* groupName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     auto* prefix = groupName ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
     auto* start = prefix ? step.GetArgumentAs<MPArgReturnInt>(3, 100) : nullptr;
@@ -161,7 +163,7 @@ int PointGroupFromCloud(CTDoc& doc, MPStep& step)
     auto* progress = spacing ? step.GetArgumentAs<MPArgReturnBool>(7, 104) : nullptr;
     if (!progress)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     CollectionBlobs& blobs =
         database.GetCollection(database.FindOrCreateCollection(groupName->m_value.m_collection))->GetBlobs();
     auto& group = *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(groupName->m_value.m_object, true)));
@@ -170,40 +172,43 @@ int PointGroupFromCloud(CTDoc& doc, MPStep& step)
     for (int i = 0; i < cloud->GetPointCount(); ++i)
         records.push_back(&cloud->GetPoint(size_t(i)));
     int number = int(start->m_value);
-    doc.MakePointsFromCloudPoints(records, group, prefix->m_value, number, offset->m_value, thin->m_value != 0,
-                                  spacing->m_value, progress->m_value != 0, false);
-    doc.DeferUpdateAll();
+    MakePointsFromCloudPoints(records, group, prefix->m_value, number, offset->m_value, thin->m_value != 0,
+                              spacing->m_value, progress->m_value != 0, false);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct Point Clouds from Existing Point Group": partial success when the points' offsets
 // differ (the cloud stays, with offsets 0).
-int CloudFromPointGroup(CTDoc& doc, MPStep& step)
+int CTDoc::MPCloudFromPointGroup(MPStep& step)
 {
     auto* groupName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!groupName)
         return 0;
     BlobRef group;
-    if (!doc.FindObject(groupName->m_value.m_collection, groupName->m_value.m_object, RUNTIME_CLASS(Container), group))
-        return FailStep(doc, step, BKWLang.Get("Group not found"));
+    if (!FindObject(groupName->m_value.m_collection, groupName->m_value.m_object, RUNTIME_CLASS(Container), group))
+        return FailStep(*this, step, BKWLang.Get("Group not found"));
     CString name;
-    Collection* collection = FreeNameArgument(doc, step, 1, RUNTIME_CLASS(Cloud), name);
+    Collection* collection = FreeNameArgument(*this, step, 1, RUNTIME_CLASS(Cloud), name);
     if (!collection)
         return 0;
     CString text;
-    doc.MakeCloudFromGroup(group, name, true, *collection, text);
-    doc.DeferUpdateAll();
+    MakeCloudFromGroup(group, name, true, *collection, text);
+    DeferUpdateAll();
     if (text.IsEmpty())
         return StepSucceeded(step);
-    doc.ReportMPError(text);
+    ReportMPError(text);
     step.ReportPartialSuccess();
     return 1;
 }
 
-const MPCommandRegistration pointsAtDistanceOnCurves(3501, &WithDocument<PointsAtDistanceOnCurves>);
-const MPCommandRegistration pointsEvenlySpacedOnCurves(3502, &WithDocument<PointsEvenlySpacedOnCurves>);
-const MPCommandRegistration pointsOnObjectVertices(3503, &WithDocument<PointsOnObjectVertices>);
-const MPCommandRegistration pointGroupFromCloud(2858, &WithDocument<PointGroupFromCloud>);
-const MPCommandRegistration cloudFromPointGroup(3301, &WithDocument<CloudFromPointGroup>);
+namespace
+{
+
+const MPCommandRegistration pointsAtDistanceOnCurves(3501, &DocumentMember<&CTDoc::MPPointsAtDistanceOnCurves>);
+const MPCommandRegistration pointsEvenlySpacedOnCurves(3502, &DocumentMember<&CTDoc::MPPointsEvenlySpacedOnCurves>);
+const MPCommandRegistration pointsOnObjectVertices(3503, &DocumentMember<&CTDoc::MPPointsOnObjectVertices>);
+const MPCommandRegistration pointGroupFromCloud(2858, &DocumentMember<&CTDoc::MPPointGroupFromCloud>);
+const MPCommandRegistration cloudFromPointGroup(3301, &DocumentMember<&CTDoc::MPCloudFromPointGroup>);
 
 } // namespace

@@ -76,59 +76,6 @@ CString ObjectNotFoundText(const char* what, const MPObjectName& name)
     return text;
 }
 
-// "Construct Frame on Instrument Base": the final name goes back into argument 1.
-int FrameOnInstrumentBase(CTDoc& doc, MPStep& step)
-{
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
-    if (!name)
-        return 0;
-    name->m_value = ActiveFrameName(doc, name->m_value);
-    BlobRef added;
-    doc.AddNamedFrame(added, instrument->GetPlacement(), name->m_value);
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
-// "Construct Frame": the transform is given in the working frame.
-int ConstructFrame(CTDoc& doc, MPStep& step)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    // A placement whose world form the job cannot place fails before the collection is found or made.
-    Transform world;
-    if (auto* early = name ? step.GetArgumentAs<MPArgReturnTransform>(1, 109, true) : nullptr) {
-        doc.FromWorkingTransform(early->m_value, world);
-        if (!CheckPlacement(doc, step, 1, world))
-            return 0;
-    }
-    Collection* collection = name ? NamedFrameCollection(doc, step, name->m_value) : nullptr;
-    auto* transform = collection ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;
-    if (!transform)
-        return 0;
-    doc.FromWorkingTransform(transform->m_value, world);
-    AddNamedFrameTo(doc, *collection, world, name->m_value.m_object);
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
-// "Construct Frame on Object": a copy of the object's placement.
-int FrameOnObject(CTDoc& doc, MPStep& step)
-{
-    MPObjectName objectName;
-    Blob* object = nullptr;
-    if (!step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197))
-        return 0;
-    if (!doc.GetObjectFromArgument(step, 0, objectName, object, nullptr))
-        return StepFailedWithoutText(step);
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
-    Collection* collection = name ? NamedFrameCollection(doc, step, name->m_value) : nullptr;
-    if (!collection)
-        return 0;
-    AddNamedFrameTo(doc, *collection, object->GetTransform(), name->m_value.m_object);
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
 // The collection of an optional frame name (argument), its name made unique and written back; the
 // active collection, with no name, for a blank one. False after the read failed the step.
 bool OptionalFrameName(CTDoc& doc, MPStep& step, int argument, Collection*& collection, const CString*& name)
@@ -149,39 +96,6 @@ bool OptionalFrameName(CTDoc& doc, MPStep& step, int argument, Collection*& coll
     return true;
 }
 
-// "Construct Frame, 3 Planes": X along the X plane's normal, Y along the Y plane's made perpendicular
-// to it, each plane met at its value along its axis from the origin.
-int FrameFromThreePlanes(CTDoc& doc, MPStep& step)
-{
-    static const char* const labels[3] = {"X Plane", "Y Plane", "Z Plane"};
-    Plane* planes[3] = {};
-    double values[3] = {};
-    for (int role = 0; role < 3; ++role) {
-        auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2 * role, 197);
-        if (!name)
-            return 0;
-        BlobRef found;
-        if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Plane), found))
-            return FailStep(doc, step, ObjectNotFoundText(labels[role], name->m_value));
-        planes[role] = static_cast<Plane*>(doc.GetDatabase().GetBlob(found));
-        auto* value = step.GetArgumentAs<MPArgReturnDouble>(2 * role + 1, 101);
-        if (!value)
-            return 0;
-        values[role] = value->m_value;
-    }
-    Collection* collection = nullptr;
-    const CString* name = nullptr;
-    if (!OptionalFrameName(doc, step, 6, collection, name))
-        return 0;
-    Transform placement;
-    if (!doc.ComputeFrameFrom3Planes(*planes[0], 0, values[0], *planes[1], 1, values[1], *planes[2], 2, values[2],
-                                     placement))
-        return FailStep(doc, step, BKWLang.Get("Problem creating frame."));
-    CString given = name ? *name : CString();
-    doc.AddFrame(placement, given, 0, nullptr, 1, collection);
-    return StepSucceeded(step);
-}
-
 struct ThreePointMethod {
     const char* text;
     bool (CTDoc::*make)(CString& name, int openProperties);
@@ -192,41 +106,6 @@ const ThreePointMethod kThreePointMethods[] = {
     {"Origin,X,XY", &CTDoc::FrameFrom3PointsXY}, {"Origin,X,XZ", &CTDoc::FrameFrom3PointsXZ},
     {"Origin,Y,YX", &CTDoc::FrameFrom3PointsYX}, {"Origin,Y,YZ", &CTDoc::FrameFrom3PointsYZ},
     {"Origin,Z,ZX", &CTDoc::FrameFrom3PointsZX}, {"Origin,X,ZY", &CTDoc::FrameFrom3PointsZY}};
-
-// "Construct Frame, 3 Points": the points become the selection (origin, primary, secondary) that the
-// interactive construction of the method reads; they stay selected.
-int FrameFromThreePoints(CTDoc& doc, MPStep& step)
-{
-    auto* method = step.GetArgumentAs<MPArgReturnString>(0, 152);
-    if (!method)
-        return 0;
-    static const char* const missing[3] = {"Origin point not found", "Primary Axis point not found",
-                                           "Secondary Axis point not found"};
-    TargetRef points[3];
-    for (int i = 0; i < 3; ++i) {
-        Vector position;
-        if (!PointArgument(doc, step, 1 + i, missing[i], position, &points[i]))
-            return 0;
-    }
-    auto* name = step.GetArgumentAs<MPArgReturnString>(4, 103);
-    if (!name)
-        return 0;
-    const ThreePointMethod* chosen = nullptr;
-    for (const ThreePointMethod& candidate : kThreePointMethods)
-        if (method->m_value == candidate.text)
-            chosen = &candidate;
-    if (!chosen)
-        return StepFailedWithoutText(step);
-    SelectionWrapper& selection = *doc.m_pSelection;
-    selection.Clear();
-    for (int i = 0; i < 3; ++i)
-        selection.SetSelectedRefAt(i, points[i]);
-    CString frameName = name->m_value;
-    // Coincident or collinear points make no frame (the operator is told).
-    if (!(doc.*chosen->make)(frameName, 0))
-        return StepFailedWithoutText(step);
-    return StepSucceeded(step);
-}
 
 struct ClockedAxis {
     const char* text;
@@ -240,39 +119,6 @@ const ClockedAxis kClockedAxes[] = {
     {"+Y Axis", true, true, "From Origin, Z Parallel to working,Clocked Y"},
     {"-X Axis", false, false, "From Origin, Z Parallel to working,Clocked -X"},
     {"-Y Axis", false, true, "From Origin, Z Parallel to working,Clocked -Y"}};
-
-// "Construct Frame, at Point, with working Z, and clocked axis".
-int FrameWorkingZClocked(CTDoc& doc, MPStep& step)
-{
-    Vector origin, clock;
-    if (!PointArgument(doc, step, 0, "Origin point not found", origin))
-        return 0;
-    auto* axis = step.GetArgumentAs<MPArgReturnString>(1, 103);
-    if (!axis || !PointArgument(doc, step, 2, "Clocking Axis point not found", clock))
-        return 0;
-    auto* name = step.GetArgumentAs<MPArgReturnString>(3, 103);
-    if (!name)
-        return 0;
-    const ClockedAxis* chosen = nullptr;
-    for (const ClockedAxis& candidate : kClockedAxes)
-        if (axis->m_value == candidate.text)
-            chosen = &candidate;
-    if (!chosen)
-        return FailStep(doc, step, BKWLang.Get("Invalid Axis Selection"));
-    Vector z;
-    doc.FromWorkingRot(Vector(0, 0, 10), z);
-    z.Normalize();
-    // Origin, a point along Z, and the clocking point (or its reflection) on the clocked axis' plane.
-    const Vector points[3] = {origin, origin + z, chosen->towardPoint ? clock : origin * 2.0 - clock};
-    Transform placement;
-    if (!(chosen->yAxis ? CTDoc::TransformFrom3PointsZY : CTDoc::TransformFrom3PointsZX)(points, placement))
-        return FailStep(doc, step, BKWLang.Get("The clocking point lies on the Z axis through the origin"));
-    CStringArray notes;
-    notes.Add(BKWLang.Get(chosen->note));
-    CString frameName = name->m_value;
-    doc.AddFrame(placement, frameName, 0, &notes, 1);
-    return StepSucceeded(step);
-}
 
 // The axis code of a designation; any other text is "+X Axis".
 int AxisCode(const CString& text)
@@ -291,11 +137,171 @@ bool SameAxis(int first, int second)
     return first == second || ((first - second == 1 || second - first == 1) && (sum == 1 || sum == 5 || sum == 9));
 }
 
+} // namespace frame_construction_commands
+
+// "Construct Frame on Instrument Base": the final name goes back into argument 1.
+int CTDoc::MPFrameOnInstrumentBase(MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(*this, step, 0);
+    auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!name)
+        return 0;
+    name->m_value = frame_construction_commands::ActiveFrameName(*this, name->m_value);
+    BlobRef added;
+    AddNamedFrame(added, instrument->GetPlacement(), name->m_value);
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Construct Frame": the transform is given in the working frame.
+int CTDoc::MPConstructFrame(MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    // A placement whose world form the job cannot place fails before the collection is found or made.
+    Transform world;
+    if (auto* early = name ? step.GetArgumentAs<MPArgReturnTransform>(1, 109, true) : nullptr) {
+        FromWorkingTransform(early->m_value, world);
+        if (!CheckPlacement(*this, step, 1, world))
+            return 0;
+    }
+    Collection* collection =
+        name ? frame_construction_commands::NamedFrameCollection(*this, step, name->m_value) : nullptr;
+    auto* transform = collection ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;
+    if (!transform)
+        return 0;
+    FromWorkingTransform(transform->m_value, world);
+    frame_construction_commands::AddNamedFrameTo(*this, *collection, world, name->m_value.m_object);
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Construct Frame on Object": a copy of the object's placement.
+int CTDoc::MPFrameOnObject(MPStep& step)
+{
+    MPObjectName objectName;
+    Blob* object = nullptr;
+    if (!step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197))
+        return 0;
+    if (!GetObjectFromArgument(step, 0, objectName, object, nullptr))
+        return StepFailedWithoutText(step);
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
+    Collection* collection =
+        name ? frame_construction_commands::NamedFrameCollection(*this, step, name->m_value) : nullptr;
+    if (!collection)
+        return 0;
+    frame_construction_commands::AddNamedFrameTo(*this, *collection, object->GetTransform(), name->m_value.m_object);
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Construct Frame, 3 Planes": X along the X plane's normal, Y along the Y plane's made perpendicular
+// to it, each plane met at its value along its axis from the origin.
+int CTDoc::MPFrameFromThreePlanes(MPStep& step)
+{
+    static const char* const labels[3] = {"X Plane", "Y Plane", "Z Plane"};
+    Plane* planes[3] = {};
+    double values[3] = {};
+    for (int role = 0; role < 3; ++role) {
+        auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2 * role, 197);
+        if (!name)
+            return 0;
+        BlobRef found;
+        if (!FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Plane), found))
+            return FailStep(*this, step, frame_construction_commands::ObjectNotFoundText(labels[role], name->m_value));
+        planes[role] = static_cast<Plane*>(GetDatabase().GetBlob(found));
+        auto* value = step.GetArgumentAs<MPArgReturnDouble>(2 * role + 1, 101);
+        if (!value)
+            return 0;
+        values[role] = value->m_value;
+    }
+    Collection* collection = nullptr;
+    const CString* name = nullptr;
+    if (!frame_construction_commands::OptionalFrameName(*this, step, 6, collection, name))
+        return 0;
+    Transform placement;
+    if (!ComputeFrameFrom3Planes(*planes[0], 0, values[0], *planes[1], 1, values[1], *planes[2], 2, values[2],
+                                 placement))
+        return FailStep(*this, step, BKWLang.Get("Problem creating frame."));
+    CString given = name ? *name : CString();
+    AddFrame(placement, given, 0, nullptr, 1, collection);
+    return StepSucceeded(step);
+}
+
+// "Construct Frame, 3 Points": the points become the selection (origin, primary, secondary) that the
+// interactive construction of the method reads; they stay selected.
+int CTDoc::MPFrameFromThreePoints(MPStep& step)
+{
+    auto* method = step.GetArgumentAs<MPArgReturnString>(0, 152);
+    if (!method)
+        return 0;
+    static const char* const missing[3] = {"Origin point not found", "Primary Axis point not found",
+                                           "Secondary Axis point not found"};
+    TargetRef points[3];
+    for (int i = 0; i < 3; ++i) {
+        Vector position;
+        if (!frame_construction_commands::PointArgument(*this, step, 1 + i, missing[i], position, &points[i]))
+            return 0;
+    }
+    auto* name = step.GetArgumentAs<MPArgReturnString>(4, 103);
+    if (!name)
+        return 0;
+    const frame_construction_commands::ThreePointMethod* chosen = nullptr;
+    for (const frame_construction_commands::ThreePointMethod& candidate :
+         frame_construction_commands::kThreePointMethods)
+        if (method->m_value == candidate.text)
+            chosen = &candidate;
+    if (!chosen)
+        return StepFailedWithoutText(step);
+    SelectionWrapper& selection = *m_pSelection;
+    selection.Clear();
+    for (int i = 0; i < 3; ++i)
+        selection.SetSelectedRefAt(i, points[i]);
+    CString frameName = name->m_value;
+    // Coincident or collinear points make no frame (the operator is told).
+    if (!(this->*chosen->make)(frameName, 0))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+// "Construct Frame, at Point, with working Z, and clocked axis".
+int CTDoc::MPFrameWorkingZClocked(MPStep& step)
+{
+    Vector origin, clock;
+    if (!frame_construction_commands::PointArgument(*this, step, 0, "Origin point not found", origin))
+        return 0;
+    auto* axis = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    if (!axis || !frame_construction_commands::PointArgument(*this, step, 2, "Clocking Axis point not found", clock))
+        return 0;
+    auto* name = step.GetArgumentAs<MPArgReturnString>(3, 103);
+    if (!name)
+        return 0;
+    const frame_construction_commands::ClockedAxis* chosen = nullptr;
+    for (const frame_construction_commands::ClockedAxis& candidate : frame_construction_commands::kClockedAxes)
+        if (axis->m_value == candidate.text)
+            chosen = &candidate;
+    if (!chosen)
+        return FailStep(*this, step, BKWLang.Get("Invalid Axis Selection"));
+    Vector z;
+    FromWorkingRot(Vector(0, 0, 10), z);
+    z.Normalize();
+    // Origin, a point along Z, and the clocking point (or its reflection) on the clocked axis' plane.
+    const Vector points[3] = {origin, origin + z, chosen->towardPoint ? clock : origin * 2.0 - clock};
+    Transform placement;
+    if (!(chosen->yAxis ? CTDoc::TransformFrom3PointsZY : CTDoc::TransformFrom3PointsZX)(points, placement))
+        return FailStep(*this, step, BKWLang.Get("The clocking point lies on the Z axis through the origin"));
+    CStringArray notes;
+    notes.Add(BKWLang.Get(chosen->note));
+    CString frameName = name->m_value;
+    AddFrame(placement, frameName, 0, &notes, 1);
+    return StepSucceeded(step);
+}
+
 // "Construct Frame, Known Origin, Object Direction, Object Direction".
-int FrameKnownOriginTwoDirections(CTDoc& doc, MPStep& step)
+int CTDoc::MPFrameKnownOriginTwoDirections(MPStep& step)
 {
     FramesByPointsAndVectors construction;
-    if (!PointArgument(doc, step, 0, "Known Origin point not found", construction.m_anchorPoint))
+    if (!frame_construction_commands::PointArgument(*this, step, 0, "Known Origin point not found",
+                                                    construction.m_anchorPoint))
         return 0;
     auto* known = step.GetArgumentAs<MPArgReturnVector>(1, 105);
     auto* primaryName = known ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197) : nullptr;
@@ -303,49 +309,55 @@ int FrameKnownOriginTwoDirections(CTDoc& doc, MPStep& step)
         return 0;
     construction.m_anchorValues = known->m_value;
     BlobRef primary;
-    if (!doc.FindObject(primaryName->m_value.m_collection, primaryName->m_value.m_object, RUNTIME_CLASS(Blob),
-                        primary))
-        return FailStep(doc, step, ObjectNotFoundText("Primary Object", primaryName->m_value));
+    if (!FindObject(primaryName->m_value.m_collection, primaryName->m_value.m_object, RUNTIME_CLASS(Blob), primary))
+        return FailStep(*this, step,
+                        frame_construction_commands::ObjectNotFoundText("Primary Object", primaryName->m_value));
     auto* primaryAxis = step.GetArgumentAs<MPArgReturnString>(3, 103);
     auto* secondaryName = primaryAxis ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(4, 197) : nullptr;
     if (!secondaryName)
         return 0;
     const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(secondaryName->m_value.m_type);
     BlobRef secondary;
-    if (!doc.FindObject(secondaryName->m_value.m_collection, secondaryName->m_value.m_object,
-                        kind ? kind : RUNTIME_CLASS(Blob), secondary))
-        return FailStep(doc, step, ObjectNotFoundText("Secondary Object", secondaryName->m_value));
+    if (!FindObject(secondaryName->m_value.m_collection, secondaryName->m_value.m_object,
+                    kind ? kind : RUNTIME_CLASS(Blob), secondary))
+        return FailStep(*this, step,
+                        frame_construction_commands::ObjectNotFoundText("Secondary Object", secondaryName->m_value));
     auto* secondaryAxis = step.GetArgumentAs<MPArgReturnString>(5, 103);
     if (!secondaryAxis)
         return 0;
     Collection* collection = nullptr;
     const CString* name = nullptr;
-    if (!OptionalFrameName(doc, step, 6, collection, name))
+    if (!frame_construction_commands::OptionalFrameName(*this, step, 6, collection, name))
         return 0;
-    if (!doc.GetDatabase().GetBlob(primary)->GetDirection(construction.m_primaryDirection))
-        return FailStep(doc, step,
-                        NotFoundText("Selected Primary Object not valid for direction -", primaryName->m_value.m_object));
-    construction.m_nPrimaryAxis = AxisCode(primaryAxis->m_value);
-    if (!doc.GetDatabase().GetBlob(secondary)->GetDirection(construction.m_secondaryDirection))
-        return FailStep(doc, step, NotFoundText("Selected Secondary Object not valid for direction -",
-                                                secondaryName->m_value.m_object));
-    construction.m_nSecondaryAxis = AxisCode(secondaryAxis->m_value);
-    if (SameAxis(construction.m_nPrimaryAxis, construction.m_nSecondaryAxis))
-        return FailStep(doc, step, BKWLang.Get("Incompatible selection of Axis Designations"));
+    if (!GetDatabase().GetBlob(primary)->GetDirection(construction.m_primaryDirection))
+        return FailStep(
+            *this, step,
+            NotFoundText("Selected Primary Object not valid for direction -", primaryName->m_value.m_object));
+    construction.m_nPrimaryAxis = frame_construction_commands::AxisCode(primaryAxis->m_value);
+    if (!GetDatabase().GetBlob(secondary)->GetDirection(construction.m_secondaryDirection))
+        return FailStep(
+            *this, step,
+            NotFoundText("Selected Secondary Object not valid for direction -", secondaryName->m_value.m_object));
+    construction.m_nSecondaryAxis = frame_construction_commands::AxisCode(secondaryAxis->m_value);
+    if (frame_construction_commands::SameAxis(construction.m_nPrimaryAxis, construction.m_nSecondaryAxis))
+        return FailStep(*this, step, BKWLang.Get("Incompatible selection of Axis Designations"));
     // Parallel directions define no frame.
-    if (!construction.Construct(doc, name, 0, nullptr, 1, collection).IsValid())
-        return FailStep(doc, step, BKWLang.Get("Problem creating frame."));
-    doc.DeferUpdateAll();
+    if (!construction.Construct(*this, name, 0, nullptr, 1, collection).IsValid())
+        return FailStep(*this, step, BKWLang.Get("Problem creating frame."));
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration frameOnInstrumentBase(2505, &WithDocument<FrameOnInstrumentBase>);
-const MPCommandRegistration constructFrame(2499, &WithDocument<ConstructFrame>);
-const MPCommandRegistration frameOnObject(2513, &WithDocument<FrameOnObject>);
-const MPCommandRegistration frameFromThreePlanes(2497, &WithDocument<FrameFromThreePlanes>);
-const MPCommandRegistration frameFromThreePoints(2506, &WithDocument<FrameFromThreePoints>);
-const MPCommandRegistration frameWorkingZClocked(2560, &WithDocument<FrameWorkingZClocked>);
-const MPCommandRegistration frameKnownOrigin(2507, &WithDocument<FrameKnownOriginTwoDirections>);
-const MPCommandRegistration frameKnownOriginNew(5503, &WithDocument<FrameKnownOriginTwoDirections>);
+namespace frame_construction_commands
+{
+
+const MPCommandRegistration frameOnInstrumentBase(2505, &DocumentMember<&CTDoc::MPFrameOnInstrumentBase>);
+const MPCommandRegistration constructFrame(2499, &DocumentMember<&CTDoc::MPConstructFrame>);
+const MPCommandRegistration frameOnObject(2513, &DocumentMember<&CTDoc::MPFrameOnObject>);
+const MPCommandRegistration frameFromThreePlanes(2497, &DocumentMember<&CTDoc::MPFrameFromThreePlanes>);
+const MPCommandRegistration frameFromThreePoints(2506, &DocumentMember<&CTDoc::MPFrameFromThreePoints>);
+const MPCommandRegistration frameWorkingZClocked(2560, &DocumentMember<&CTDoc::MPFrameWorkingZClocked>);
+const MPCommandRegistration frameKnownOrigin(2507, &DocumentMember<&CTDoc::MPFrameKnownOriginTwoDirections>);
+const MPCommandRegistration frameKnownOriginNew(5503, &DocumentMember<&CTDoc::MPFrameKnownOriginTwoDirections>);
 
 } // namespace frame_construction_commands

@@ -69,10 +69,12 @@ int MakeLine(CTDoc& doc, MPStep& step, const MPObjectName& name, Collection* col
     return StepSucceeded(step);
 }
 
+} // namespace line_construction_commands
+
 // "Construct Line 2 Points": the collection and unique name are made only once both points are found.
-int LineTwoPoints(CTDoc& doc, MPStep& step)
+int CTDoc::MPLineTwoPoints(MPStep& step)
 {
-    auto* name = LineName(doc, step);
+    auto* name = line_construction_commands::LineName(*this, step);
     auto* first = name ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
     auto* second = first ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
     if (!second)
@@ -80,52 +82,52 @@ int LineTwoPoints(CTDoc& doc, MPStep& step)
     Vector ends[2];
     const MPPointName* points[2] = {&first->m_value, &second->m_value};
     for (int i = 0; i < 2; ++i)
-        if (!doc.FindTarget(points[i]->m_collection, points[i]->m_group, points[i]->m_target, &ends[i]))
-            return FailStep(doc, step, BKWLang.Get("Point not found!"));
-    Collection* collection = PrepareLine(doc, name->m_value);
+        if (!FindTarget(points[i]->m_collection, points[i]->m_group, points[i]->m_target, &ends[i]))
+            return FailStep(*this, step, BKWLang.Get("Point not found!"));
+    Collection* collection = line_construction_commands::PrepareLine(*this, name->m_value);
     if (!collection)
         return StepFailedWithoutText(step);
-    return MakeLine(doc, step, name->m_value, collection, ends[0], ends[1]);
+    return line_construction_commands::MakeLine(*this, step, name->m_value, collection, ends[0], ends[1]);
 }
 
 // "Construct Line 2 Points (Vector Notation)": both vectors are working-frame positions; equal ones
 // are not refused.
-int LineTwoVectors(CTDoc& doc, MPStep& step)
+int CTDoc::MPLineTwoVectors(MPStep& step)
 {
     MPArgReturnCollectionObjectName* name = nullptr;
-    Collection* collection = NamedLine(doc, step, name);
+    Collection* collection = line_construction_commands::NamedLine(*this, step, name);
     auto* first = collection ? step.GetArgumentAs<MPArgReturnVector>(1, 105) : nullptr;
     auto* second = first ? step.GetArgumentAs<MPArgReturnVector>(2, 105) : nullptr;
     if (!second)
         return 0;
     Vector start, end;
-    doc.FromWorking(first->m_value, start);
-    doc.FromWorking(second->m_value, end);
-    return MakeLine(doc, step, name->m_value, collection, start, end);
+    FromWorking(first->m_value, start);
+    FromWorking(second->m_value, end);
+    return line_construction_commands::MakeLine(*this, step, name->m_value, collection, start, end);
 }
 
 // "Construct Line Normal to Object": from the object's origin along its local Z axis.
-int LineNormalToObject(CTDoc& doc, MPStep& step)
+int CTDoc::MPLineNormalToObject(MPStep& step)
 {
     MPArgReturnCollectionObjectName* name = nullptr;
-    Collection* collection = NamedLine(doc, step, name);
+    Collection* collection = line_construction_commands::NamedLine(*this, step, name);
     auto* length = collection ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
     auto* object = length ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197) : nullptr;
     if (!object)
         return 0;
-    Blob* found = ObjectOfItsType(doc, object->m_value);
+    Blob* found = line_construction_commands::ObjectOfItsType(*this, object->m_value);
     if (!found)
-        return FailStep(doc, step, BKWLang.Get("Object not found"));
+        return FailStep(*this, step, BKWLang.Get("Object not found"));
     const Transform& placement = found->GetTransform();
-    return MakeLine(doc, step, name->m_value, collection, placement.GetTranslation(),
-                    placement * Vector(0, 0, length->m_value));
+    return line_construction_commands::MakeLine(*this, step, name->m_value, collection, placement.GetTranslation(),
+                                                placement * Vector(0, 0, length->m_value));
 }
 
 // "Construct Line 2 Plane Intersection": the line across both planes' outlines.
-int LineTwoPlaneIntersection(CTDoc& doc, MPStep& step)
+int CTDoc::MPLineTwoPlaneIntersection(MPStep& step)
 {
     MPArgReturnCollectionObjectName* name = nullptr;
-    Collection* collection = NamedLine(doc, step, name);
+    Collection* collection = line_construction_commands::NamedLine(*this, step, name);
     if (!collection)
         return 0;
     Plane* planes[2] = {};
@@ -134,85 +136,87 @@ int LineTwoPlaneIntersection(CTDoc& doc, MPStep& step)
         if (!plane)
             return 0;
         BlobRef found;
-        if (!doc.FindObject(plane->m_value.m_collection, plane->m_value.m_object, RUNTIME_CLASS(Plane), found)) {
+        if (!FindObject(plane->m_value.m_collection, plane->m_value.m_object, RUNTIME_CLASS(Plane), found)) {
             CString text;
             text.Format("%s %s::%s", BKWLang.Get("Unable to locate Plane").GetString(),
                         plane->m_value.m_collection.GetString(), plane->m_value.m_object.GetString());
-            return FailStep(doc, step, text);
+            return FailStep(*this, step, text);
         }
-        planes[i] = static_cast<Plane*>(doc.GetDatabase().GetBlob(found));
+        planes[i] = static_cast<Plane*>(GetDatabase().GetBlob(found));
     }
     Vector start, end;
-    if (!doc.IntersectTwoPlanes(*planes[0], *planes[1], start, end))
+    if (!IntersectTwoPlanes(*planes[0], *planes[1], start, end))
         return StepFailedWithoutText(step);
-    return MakeLine(doc, step, name->m_value, collection, start, end);
+    return line_construction_commands::MakeLine(*this, step, name->m_value, collection, start, end);
 }
 
 // "Construct Line - Normal to Object through Point": an empty name is taken (the line's default name).
-int LineNormalThroughPoint(CTDoc& doc, MPStep& step)
+int CTDoc::MPLineNormalThroughPoint(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    Collection* collection = name ? PrepareLine(doc, name->m_value) : nullptr;
+    Collection* collection = name ? line_construction_commands::PrepareLine(*this, name->m_value) : nullptr;
     if (name && !collection)
         return StepFailedWithoutText(step);
     auto* object = collection ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
     if (!object)
         return 0;
-    Blob* found = ObjectOfItsType(doc, object->m_value);
+    Blob* found = line_construction_commands::ObjectOfItsType(*this, object->m_value);
     if (!found)
-        return FailStep(doc, step, BKWLang.Get("Object not found"));
+        return FailStep(*this, step, BKWLang.Get("Object not found"));
     auto* point = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
     if (!point)
         return 0;
     TargetRef target;
-    if (!doc.FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target, nullptr,
-                        &target))
-        return FailStep(doc, step, BKWLang.Get("Point not found!"));
-    if (!doc.CreateLineBasedOnObject(name->m_value.m_object, *found, target, false, collection))
+    if (!FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target, nullptr, &target))
+        return FailStep(*this, step, BKWLang.Get("Point not found!"));
+    if (!CreateLineBasedOnObject(name->m_value.m_object, *found, target, false, collection))
         return StepFailedWithoutText(step);
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct Line - Project Line to Object Reference Plane" onto a plane through the goal's origin
 // (2552), or onto a circle's plane (2553). The new line goes to the active collection; the named
 // collection only makes the name unique.
-template <bool ontoCircle> int ProjectLine(CTDoc& doc, MPStep& step)
+int CTDoc::MPProjectLine(MPStep& step, bool ontoCircle)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    Collection* collection = name ? PrepareLine(doc, name->m_value) : nullptr;
+    Collection* collection = name ? line_construction_commands::PrepareLine(*this, name->m_value) : nullptr;
     if (name && !collection)
         return StepFailedWithoutText(step);
     auto* lineName = collection ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
     if (!lineName)
         return 0;
     BlobRef lineRef;
-    if (!doc.FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), lineRef))
-        return FailStep(doc, step, NotFoundText("Unable to locate Line", lineName->m_value.m_object));
-    Line& line = *static_cast<Line*>(doc.GetDatabase().GetBlob(lineRef));
+    if (!FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), lineRef))
+        return FailStep(*this, step, NotFoundText("Unable to locate Line", lineName->m_value.m_object));
+    Line& line = *static_cast<Line*>(GetDatabase().GetBlob(lineRef));
     auto* goalName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     if (!goalName)
         return 0;
-    Blob* goal = ObjectOfItsType(doc, goalName->m_value);
+    Blob* goal = line_construction_commands::ObjectOfItsType(*this, goalName->m_value);
     // The circle projection needs a circle: another kind counts as no goal.
     if (!goal || (ontoCircle && !dynamic_cast<Circle*>(goal)))
-        return FailStep(doc, step, BKWLang.Get("Goal object not found"));
+        return FailStep(*this, step, BKWLang.Get("Goal object not found"));
     const int projected = ontoCircle
-                              ? doc.ProjectLineOntoCircle(line, static_cast<Circle&>(*goal), name->m_value.m_object, false)
-                              : doc.CreateProjectedLine(line, *goal, name->m_value.m_object, false);
+                              ? ProjectLineOntoCircle(line, static_cast<Circle&>(*goal), name->m_value.m_object, false)
+                              : CreateProjectedLine(line, *goal, name->m_value.m_object, false);
     if (!projected)
-        return FailStep(doc, step, BKWLang.Get("Error Performing Projection"));
-    doc.DeferUpdateAll();
+        return FailStep(*this, step, BKWLang.Get("Error Performing Projection"));
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration lineTwoPoints(2551, &WithDocument<LineTwoPoints>);
-const MPCommandRegistration lineTwoPointsNew(5502, &WithDocument<LineTwoPoints>);
-const MPCommandRegistration lineTwoVectors(5516, &WithDocument<LineTwoVectors>);
-const MPCommandRegistration lineNormalToObject(5517, &WithDocument<LineNormalToObject>);
-const MPCommandRegistration lineTwoPlaneIntersection(2549, &WithDocument<LineTwoPlaneIntersection>);
-const MPCommandRegistration lineNormalThroughPoint(2554, &WithDocument<LineNormalThroughPoint>);
-const MPCommandRegistration lineProjectedOntoPlane(2552, &WithDocument<ProjectLine<false>>);
-const MPCommandRegistration lineProjectedOntoCircle(2553, &WithDocument<ProjectLine<true>>);
+namespace line_construction_commands
+{
+
+const MPCommandRegistration lineTwoPoints(2551, &DocumentMember<&CTDoc::MPLineTwoPoints>);
+const MPCommandRegistration lineTwoPointsNew(5502, &DocumentMember<&CTDoc::MPLineTwoPoints>);
+const MPCommandRegistration lineTwoVectors(5516, &DocumentMember<&CTDoc::MPLineTwoVectors>);
+const MPCommandRegistration lineNormalToObject(5517, &DocumentMember<&CTDoc::MPLineNormalToObject>);
+const MPCommandRegistration lineTwoPlaneIntersection(2549, &DocumentMember<&CTDoc::MPLineTwoPlaneIntersection>);
+const MPCommandRegistration lineNormalThroughPoint(2554, &DocumentMember<&CTDoc::MPLineNormalThroughPoint>);
+const MPCommandRegistration lineProjectedOntoPlane(2552, &DocumentMember<&CTDoc::MPProjectLine, false>);
+const MPCommandRegistration lineProjectedOntoCircle(2553, &DocumentMember<&CTDoc::MPProjectLine, true>);
 
 } // namespace line_construction_commands

@@ -70,58 +70,6 @@ int PlaceResult(CTDoc& doc, MPStep& step, const MPPointName& name, const Vector&
     return StepSucceeded(step);
 }
 
-// "Patch Normal Shift - Point": the point moved away from the patch's instrument side by the largest
-// patch offset and the thickness.
-int PatchNormalShiftPoint(CTDoc& doc, MPStep& step)
-{
-    BKWObArray<TargetRef> patch;
-    if (!GroupPoints(doc, step, 0, "Insufficient Points for Plane Fit", patch))
-        return 0;
-    const double offset = LargestOffset(doc, patch);
-    auto* shifted = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
-    if (!shifted)
-        return 0;
-    const MPPointName& source = shifted->m_value;
-    if (!source.IsValid())
-        return FailStep(doc, step, BKWLang.Get("Blank Group or Target Names Not Allowed!"));
-    TargetRef point;
-    if (!doc.FindTarget(source.m_collection, source.m_group, source.m_target, nullptr, &point)) {
-        CString text;
-        text.Format("%s %s::%s", BKWLang.Get("Unable to locate Target").GetString(), source.m_group.GetString(),
-                    source.m_target.GetString());
-        return FailStep(doc, step, text);
-    }
-    double thickness = 0.0;
-    const MPPointName* name = ResultNameAndThickness(doc, step, 2, thickness);
-    if (!name)
-        return 0;
-    Vector result;
-    const double shift = offset + thickness;
-    if (!doc.ShiftPointAlongPatchNormal(point, patch, &shift, result))
-        return StepFailedWithoutText(step);
-    return PlaceResult(doc, step, *name, result);
-}
-
-// "Patch Normal Shift - Hole / Pin": the centre of the perimeter circle in the patch plane, moved as
-// the single point is.
-int PatchNormalShiftHole(CTDoc& doc, MPStep& step)
-{
-    BKWObArray<TargetRef> patch, perimeter;
-    if (!GroupPoints(doc, step, 0, "Insufficient Points for Plane Fit", patch))
-        return 0;
-    const double offset = LargestOffset(doc, patch);
-    if (!GroupPoints(doc, step, 1, "Insufficient Points for Circle Fit", perimeter))
-        return 0;
-    double thickness = 0.0;
-    const MPPointName* name = ResultNameAndThickness(doc, step, 2, thickness);
-    if (!name)
-        return 0;
-    Vector result;
-    if (!doc.HoleCenterFromPatch(patch, perimeter, offset + thickness, result))
-        return StepFailedWithoutText(step);
-    return PlaceResult(doc, step, *name, result);
-}
-
 // The object of the kind that the argument names; false after failing the step with
 // "Unable to locate object <name>".
 bool FindNamed(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind, BlobRef& found)
@@ -135,13 +83,67 @@ bool FindNamed(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind
     return false;
 }
 
+} // namespace
+
+// "Patch Normal Shift - Point": the point moved away from the patch's instrument side by the largest
+// patch offset and the thickness.
+int CTDoc::MPPatchNormalShiftPoint(MPStep& step)
+{
+    BKWObArray<TargetRef> patch;
+    if (!GroupPoints(*this, step, 0, "Insufficient Points for Plane Fit", patch))
+        return 0;
+    const double offset = LargestOffset(*this, patch);
+    auto* shifted = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
+    if (!shifted)
+        return 0;
+    const MPPointName& source = shifted->m_value;
+    if (!source.IsValid())
+        return FailStep(*this, step, BKWLang.Get("Blank Group or Target Names Not Allowed!"));
+    TargetRef point;
+    if (!FindTarget(source.m_collection, source.m_group, source.m_target, nullptr, &point)) {
+        CString text;
+        text.Format("%s %s::%s", BKWLang.Get("Unable to locate Target").GetString(), source.m_group.GetString(),
+                    source.m_target.GetString());
+        return FailStep(*this, step, text);
+    }
+    double thickness = 0.0;
+    const MPPointName* name = ResultNameAndThickness(*this, step, 2, thickness);
+    if (!name)
+        return 0;
+    Vector result;
+    const double shift = offset + thickness;
+    if (!ShiftPointAlongPatchNormal(point, patch, &shift, result))
+        return StepFailedWithoutText(step);
+    return PlaceResult(*this, step, *name, result);
+}
+
+// "Patch Normal Shift - Hole / Pin": the centre of the perimeter circle in the patch plane, moved as
+// the single point is.
+int CTDoc::MPPatchNormalShiftHole(MPStep& step)
+{
+    BKWObArray<TargetRef> patch, perimeter;
+    if (!GroupPoints(*this, step, 0, "Insufficient Points for Plane Fit", patch))
+        return 0;
+    const double offset = LargestOffset(*this, patch);
+    if (!GroupPoints(*this, step, 1, "Insufficient Points for Circle Fit", perimeter))
+        return 0;
+    double thickness = 0.0;
+    const MPPointName* name = ResultNameAndThickness(*this, step, 2, thickness);
+    if (!name)
+        return 0;
+    Vector result;
+    if (!HoleCenterFromPatch(patch, perimeter, offset + thickness, result))
+        return StepFailedWithoutText(step);
+    return PlaceResult(*this, step, *name, result);
+}
+
 // "Query Points to Circle": a vector group for each deviation kind that has a name, in the active
 // collection; the names stay as given.
-int QueryPointsToCircle(CTDoc& doc, MPStep& step)
+int CTDoc::MPQueryPointsToCircle(MPStep& step)
 {
     BlobRef circle, group;
-    if (!FindNamed(doc, step, 0, RUNTIME_CLASS(Circle), circle) ||
-        !FindNamed(doc, step, 1, RUNTIME_CLASS(Container), group))
+    if (!FindNamed(*this, step, 0, RUNTIME_CLASS(Circle), circle) ||
+        !FindNamed(*this, step, 1, RUNTIME_CLASS(Container), group))
         return 0;
     auto* inside = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     auto* percentage = inside ? step.GetArgumentAs<MPArgReturnInt>(3, 100) : nullptr;
@@ -152,14 +154,17 @@ int QueryPointsToCircle(CTDoc& doc, MPStep& step)
         if (!(names[i] = step.GetArgumentAs<MPArgReturnString>(4 + i, 138)))
             return 0;
     BKWObArray<TargetRef> points;
-    doc.GetDatabase().GetTargetGroup(group)->GetTargets().GetTargetRefs(points);
-    doc.ComputePointsToCircle(circle, points, inside->m_value != 0, percentage->m_value, names[0]->m_value,
-                              names[1]->m_value, names[2]->m_value);
+    GetDatabase().GetTargetGroup(group)->GetTargets().GetTargetRefs(points);
+    ComputePointsToCircle(circle, points, inside->m_value != 0, percentage->m_value, names[0]->m_value,
+                          names[1]->m_value, names[2]->m_value);
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration patchNormalShiftPoint(2870, &WithDocument<PatchNormalShiftPoint>);
-const MPCommandRegistration patchNormalShiftHole(2871, &WithDocument<PatchNormalShiftHole>);
-const MPCommandRegistration queryPointsToCircle(2797, &WithDocument<QueryPointsToCircle>);
+namespace
+{
+
+const MPCommandRegistration patchNormalShiftPoint(2870, &DocumentMember<&CTDoc::MPPatchNormalShiftPoint>);
+const MPCommandRegistration patchNormalShiftHole(2871, &DocumentMember<&CTDoc::MPPatchNormalShiftHole>);
+const MPCommandRegistration queryPointsToCircle(2797, &DocumentMember<&CTDoc::MPQueryPointsToCircle>);
 
 } // namespace

@@ -79,19 +79,21 @@ void AddFreePoint(CTDoc& doc, const MPPointName& name, const Vector& position)
     doc.CheckNameForReplace(name.m_group, name.m_target, position, answer, &name.m_collection);
 }
 
+} // namespace
+
 // "Construct Point at Object Origin": the point under the next free name; the origin in working
 // coordinates as the results.
-int PointAtObjectOrigin(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointAtObjectOrigin(MPStep& step)
 {
     auto* objectName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!objectName)
         return 0;
     const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(objectName->m_value.m_type);
     BlobRef found;
-    if (!doc.FindObject(objectName->m_value.m_collection, objectName->m_value.m_object,
-                        kind ? kind : RUNTIME_CLASS(Blob), found))
-        return FailStep(doc, step, NotFoundText("Unable to locate object", objectName->m_value.m_object));
-    MPPointName* name = NewPointName(doc, step, 1);
+    if (!FindObject(objectName->m_value.m_collection, objectName->m_value.m_object, kind ? kind : RUNTIME_CLASS(Blob),
+                    found))
+        return FailStep(*this, step, NotFoundText("Unable to locate object", objectName->m_value.m_object));
+    MPPointName* name = NewPointName(*this, step, 1);
     auto* vector = name ? step.GetArgumentAs<MPArgReturnVector>(2, 105) : nullptr;
     MPArgReturnDouble* coordinates[3] = {};
     for (int i = 0; vector && i < 3; ++i)
@@ -99,37 +101,37 @@ int PointAtObjectOrigin(CTDoc& doc, MPStep& step)
             return 0;
     if (!vector)
         return 0;
-    const Vector origin = doc.GetDatabase().GetBlob(found)->GetTranslation();
-    MakePointNameFree(doc, *name);
-    AddFreePoint(doc, *name, origin);
-    doc.ToWorking(origin, vector->m_value);
+    const Vector origin = GetDatabase().GetBlob(found)->GetTranslation();
+    MakePointNameFree(*this, *name);
+    AddFreePoint(*this, *name, origin);
+    ToWorking(origin, vector->m_value);
     coordinates[0]->m_value = vector->m_value.x;
     coordinates[1]->m_value = vector->m_value.y;
     coordinates[2]->m_value = vector->m_value.z;
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct Point at Intersection of Planes".
-int PointFromThreePlanes(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointFromThreePlanes(MPStep& step)
 {
     Plane* planes[3] = {};
     for (int i = 0; i < 3; ++i)
-        if (!(planes[i] = NamedObject<Plane>(doc, step, i, RUNTIME_CLASS(Plane), "Unable to locate Plane")))
+        if (!(planes[i] = NamedObject<Plane>(*this, step, i, RUNTIME_CLASS(Plane), "Unable to locate Plane")))
             return 0;
-    const MPPointName* name = NewPointName(doc, step, 3);
+    const MPPointName* name = NewPointName(*this, step, 3);
     if (!name)
         return 0;
     Vector point;
     // The document tells the operator why the planes have no common point.
-    if (!doc.IntersectThreePlanes(*planes[0], *planes[1], *planes[2], point))
+    if (!IntersectThreePlanes(*planes[0], *planes[1], *planes[2], point))
         return StepFailedWithoutText(step);
-    return SetOrAddPoint(doc, step, *name, point);
+    return SetOrAddPoint(*this, step, *name, point);
 }
 
 // "Construct Point at Intersection of Two Lines": lines that do not meet give the midpoint of their
 // common perpendicular.
-int PointFromTwoLines(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointFromTwoLines(MPStep& step)
 {
     Line* lines[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -137,33 +139,33 @@ int PointFromTwoLines(CTDoc& doc, MPStep& step)
         if (!lineName)
             return 0;
         BlobRef found;
-        if (!doc.FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), found))
-            return FailStep(doc, step, BKWLang.Get("Line not found"));
-        lines[i] = static_cast<Line*>(doc.GetDatabase().GetBlob(found));
+        if (!FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), found))
+            return FailStep(*this, step, BKWLang.Get("Line not found"));
+        lines[i] = static_cast<Line*>(GetDatabase().GetBlob(found));
     }
-    const MPPointName* name = NewPointName(doc, step, 2);
+    const MPPointName* name = NewPointName(*this, step, 2);
     if (!name)
         return 0;
     Vector point;
-    doc.IntersectTwoLines(*lines[0], *lines[1], point);
-    return SetOrAddPoint(doc, step, *name, point);
+    IntersectTwoLines(*lines[0], *lines[1], point);
+    return SetOrAddPoint(*this, step, *name, point);
 }
 
 // "Construct Point at Intersection of Plane and Line": a line parallel to the plane gives its begin point.
-int PointFromPlaneAndLine(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointFromPlaneAndLine(MPStep& step)
 {
-    Plane* plane = NamedObject<Plane>(doc, step, 0, RUNTIME_CLASS(Plane), "Unable to locate Plane");
-    Line* line = plane ? NamedObject<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line") : nullptr;
-    const MPPointName* name = line ? NewPointName(doc, step, 2) : nullptr;
+    Plane* plane = NamedObject<Plane>(*this, step, 0, RUNTIME_CLASS(Plane), "Unable to locate Plane");
+    Line* line = plane ? NamedObject<Line>(*this, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line") : nullptr;
+    const MPPointName* name = line ? NewPointName(*this, step, 2) : nullptr;
     if (!name)
         return 0;
     Vector begin, end;
     line->GetEndPoints(begin, end);
-    return SetOrAddPoint(doc, step, *name, plane->IntersectSegment(begin, end));
+    return SetOrAddPoint(*this, step, *name, plane->IntersectSegment(begin, end));
 }
 
 // "Construct Point at Intersection of 2 B-Splines": a point of that name must not exist yet.
-int PointFromTwoCurves(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointFromTwoCurves(MPStep& step)
 {
     BSCurve* curves[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -172,105 +174,105 @@ int PointFromTwoCurves(CTDoc& doc, MPStep& step)
             return 0;
         BlobRef found;
         const MPObjectName& named = curveName->m_value;
-        if (!doc.FindObject(named.m_collection, named.m_object, RUNTIME_CLASS(BSCurve), found)) {
+        if (!FindObject(named.m_collection, named.m_object, RUNTIME_CLASS(BSCurve), found)) {
             CString text;
             text.Format("%s %s::%s %s", BKWLang.Get("B-Spline").GetString(), named.m_collection.GetString(),
                         named.m_object.GetString(), BKWLang.Get("not found").GetString());
-            return FailStep(doc, step, text);
+            return FailStep(*this, step, text);
         }
-        curves[i] = static_cast<BSCurve*>(doc.GetDatabase().GetBlob(found));
+        curves[i] = static_cast<BSCurve*>(GetDatabase().GetBlob(found));
     }
-    const MPPointName* name = NewPointName(doc, step, 2);
+    const MPPointName* name = NewPointName(*this, step, 2);
     if (!name)
         return 0;
     Vector point;
     if (!curves[0]->GetMidpointBetweenCurves(*curves[1], point))
         return StepFailedWithoutText(step);
-    if (doc.FindTarget(name->m_collection, name->m_group, name->m_target)) {
+    if (FindTarget(name->m_collection, name->m_group, name->m_target)) {
         CString text;
         text.Format("%s %s::%s %s", BKWLang.Get("Point name").GetString(), name->m_group.GetString(),
                     name->m_target.GetString(), BKWLang.Get("already exists.").GetString());
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
-    return SetOrAddPoint(doc, step, *name, point);
+    return SetOrAddPoint(*this, step, *name, point);
 }
 
 // "Construct Points at Intersection of Circle and Line": succeeds also when the line misses the circle.
-int PointsFromCircleAndLine(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsFromCircleAndLine(MPStep& step)
 {
-    Circle* circle = NamedObject<Circle>(doc, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
-    Line* line = circle ? NamedObject<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line") : nullptr;
-    const MPPointName* base = line ? NewPointName(doc, step, 2) : nullptr;
+    Circle* circle = NamedObject<Circle>(*this, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
+    Line* line = circle ? NamedObject<Line>(*this, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line") : nullptr;
+    const MPPointName* base = line ? NewPointName(*this, step, 2) : nullptr;
     if (!base)
         return 0;
-    doc.AddLineCircleIntersections(*line, *circle, *base);
-    doc.DeferUpdateAll();
+    AddLineCircleIntersections(*line, *circle, *base);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct a Point at line MidPoint".
-int PointAtLineMidpoint(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointAtLineMidpoint(MPStep& step)
 {
-    Line* line = NamedObject<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line");
-    const MPPointName* name = line ? NewPointName(doc, step, 1) : nullptr;
+    Line* line = NamedObject<Line>(*this, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line");
+    const MPPointName* name = line ? NewPointName(*this, step, 1) : nullptr;
     if (!name)
         return 0;
     Vector middle;
     line->GetMidPoint(middle);
-    return SetOrAddPoint(doc, step, *name, middle);
+    return SetOrAddPoint(*this, step, *name, middle);
 }
 
 // "Construct a Point at Circle Center".
-int PointAtCircleCentre(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointAtCircleCentre(MPStep& step)
 {
-    Circle* circle = NamedObject<Circle>(doc, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
-    const MPPointName* name = circle ? NewPointName(doc, step, 1) : nullptr;
-    return name ? SetOrAddPoint(doc, step, *name, circle->GetTranslation()) : 0;
+    Circle* circle = NamedObject<Circle>(*this, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
+    const MPPointName* name = circle ? NewPointName(*this, step, 1) : nullptr;
+    return name ? SetOrAddPoint(*this, step, *name, circle->GetTranslation()) : 0;
 }
 
 // "Construct a Point at Projection of Point onto An Object": an object that cannot project the
 // point gives the new point the projected point's own position.
-int PointProjectedOntoObject(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointProjectedOntoObject(MPStep& step)
 {
     auto* source = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
     if (!source)
         return 0;
     Vector position;
-    if (!doc.FindTargetByMPName(source->m_value, &position))
-        return FailStep(doc, step, BKWLang.Get("Point to project not found"));
-    Blob* object = NamedObject<Blob>(doc, step, 1, RUNTIME_CLASS(Blob), "Unable to locate Object");
-    const MPPointName* name = object ? NewPointName(doc, step, 2) : nullptr;
+    if (!FindTargetByMPName(source->m_value, &position))
+        return FailStep(*this, step, BKWLang.Get("Point to project not found"));
+    Blob* object = NamedObject<Blob>(*this, step, 1, RUNTIME_CLASS(Blob), "Unable to locate Object");
+    const MPPointName* name = object ? NewPointName(*this, step, 2) : nullptr;
     if (!name)
         return 0;
     Vector projected, normal;
     if (!object->ProjectPoint(position, projected, normal))
         projected = position;
-    return SetOrAddPoint(doc, step, *name, projected);
+    return SetOrAddPoint(*this, step, *name, projected);
 }
 
 // "Construct Point (Fit to Points)": the centroid of the points found, under the name with "*"
 // appended while it is taken.
-int PointAtCentroid(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointAtCentroid(MPStep& step)
 {
     BKWObArray<TargetRef> points;
     bool found = false, missing = false;
     if (!step.GetPointNameList(0, points, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Point List Argument"));
     auto* name = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     if (!name)
         return 0;
     if (StringHelper::IsBlank(name->m_value.m_group))
-        return FailStep(doc, step, BKWLang.Get("Blank group names are not allowed!"));
+        return FailStep(*this, step, BKWLang.Get("Blank group names are not allowed!"));
     if (StringHelper::IsBlank(name->m_value.m_target))
-        return FailStep(doc, step, BKWLang.Get("Blank point names are not allowed!"));
+        return FailStep(*this, step, BKWLang.Get("Blank point names are not allowed!"));
     if (points.GetSize() == 0)
         return StepFailedWithoutText(step);
     Vector sum;
     for (unsigned long i = 0; i < points.GetSize(); ++i)
-        sum += *doc.GetDatabase().GetTarget(points[i])->GetPosition();
-    doc.AddPointToGroup(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target,
-                        sum * (1.0 / double(points.GetSize())));
-    doc.DeferUpdateAll();
+        sum += *GetDatabase().GetTarget(points[i])->GetPosition();
+    AddPointToGroup(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target,
+                    sum * (1.0 / double(points.GetSize())));
+    DeferUpdateAll();
     if (missing) {
         step.ReportPartialSuccess();
         return 1;
@@ -279,26 +281,26 @@ int PointAtCentroid(CTDoc& doc, MPStep& step)
 }
 
 // "Construct a Point in Working Coordinates": the free name is written back before the position is read.
-int PointInWorkingCoordinates(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointInWorkingCoordinates(MPStep& step)
 {
-    MPPointName* name = NewPointName(doc, step, 0);
+    MPPointName* name = NewPointName(*this, step, 0);
     if (!name)
         return 0;
-    MakePointNameFree(doc, *name);
+    MakePointNameFree(*this, *name);
     auto* working = step.GetArgumentAs<MPArgReturnVector>(1, 105);
     if (!working)
         return 0;
     Vector world;
-    doc.FromWorking(working->m_value, world);
-    if (!CheckPlacement(doc, step, 1, world))
+    FromWorking(working->m_value, world);
+    if (!CheckPlacement(*this, step, 1, world))
         return 0;
-    AddFreePoint(doc, *name, world);
-    doc.DeferUpdateAll();
+    AddFreePoint(*this, *name, world);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Create Hidden Point Rod": a rod measured from A; its index as the result.
-int CreateHiddenPointRod(CTDoc& doc, MPStep& step)
+int CTDoc::MPCreateHiddenPointRod(MPStep& step)
 {
     MPArgReturnDouble* values[3] = {};
     for (int i = 0; i < 3; ++i)
@@ -307,14 +309,14 @@ int CreateHiddenPointRod(CTDoc& doc, MPStep& step)
     auto* index = step.GetArgumentAs<MPArgReturnInt>(3, 100);
     if (!index)
         return 0;
-    index->m_value = doc.AddHiddenPointBar(values[0]->m_value, values[1]->m_value, values[2]->m_value);
-    doc.DeferUpdateAll();
+    index->m_value = AddHiddenPointBar(values[0]->m_value, values[1]->m_value, values[2]->m_value);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Create Hidden Point": the tip of the rod from its measured ends A and B. An existing point of the
 // name is deleted (the operator confirms) or the name raised to a free one.
-int CreateHiddenPoint(CTDoc& doc, MPStep& step)
+int CTDoc::MPCreateHiddenPoint(MPStep& step)
 {
     auto* endA = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
     auto* endB = endA ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
@@ -322,65 +324,66 @@ int CreateHiddenPoint(CTDoc& doc, MPStep& step)
     if (!rod)
         return 0;
     TargetRef a, b;
-    if (!doc.FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr, &a) ||
-        !doc.FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr, &b))
-        return FailStep(doc, step, BKWLang.Get("Hidden point rod targets not found"));
+    if (!FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr, &a) ||
+        !FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr, &b))
+        return FailStep(*this, step, BKWLang.Get("Hidden point rod targets not found"));
     auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(3, 104);
-    MPPointName* name = overwrite ? NewPointName(doc, step, 4, "Blank Group or Target Names Not Allowed!") : nullptr;
+    MPPointName* name = overwrite ? NewPointName(*this, step, 4, "Blank Group or Target Names Not Allowed!") : nullptr;
     if (!name)
         return 0;
     // The tip is computed before an existing point is deleted: a missing rod, or a tip the job cannot place,
     // fails the step with the job as it was. The deletion moves no point, so the tip stays.
     Vector tip;
     TarvoUncertaintyField field;
-    const int code = doc.ComputeHiddenPointFromBar(rod->m_value, a, b, tip, field);
+    const int code = ComputeHiddenPointFromBar(rod->m_value, a, b, tip, field);
     if (code == 3)
-        return FailStep(doc, step, BKWLang.Get("Hidden Point Rod missing in database!"));
-    if (!CheckPlacement(doc, step, 2, tip))
+        return FailStep(*this, step, BKWLang.Get("Hidden Point Rod missing in database!"));
+    if (!CheckPlacement(*this, step, 2, tip))
         return 0;
     TargetRef existing;
-    if (doc.FindTarget(name->m_collection, name->m_group, name->m_target, nullptr, &existing)) {
+    if (FindTarget(name->m_collection, name->m_group, name->m_target, nullptr, &existing)) {
         if (overwrite->m_value) {
-            doc.DeleteTarget(existing, true);
+            DeleteTarget(existing, true);
             // Kept on the operator's No: a second point of the name is not made.
-            if (doc.FindTarget(name->m_collection, name->m_group, name->m_target))
+            if (FindTarget(name->m_collection, name->m_group, name->m_target))
                 return StepFailedWithoutText(step);
             // The deletion may have moved the ends to other indices, or taken one of them.
-            if (!doc.FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr,
-                                &a) ||
-                !doc.FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr,
-                                &b))
-                return FailStep(doc, step, BKWLang.Get("Hidden point rod targets not found"));
+            if (!FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr, &a) ||
+                !FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr, &b))
+                return FailStep(*this, step, BKWLang.Get("Hidden point rod targets not found"));
         } else {
-            MakePointNameFree(doc, *name);
+            MakePointNameFree(*this, *name);
         }
     }
     TargetRef added;
-    doc.AddTargetByName(added, name->m_collection, name->m_group, name->m_target, tip);
+    AddTargetByName(added, name->m_collection, name->m_group, name->m_target, tip);
     if (field.GetSampleCount() > 0)
-        if (Target* point = doc.GetDatabase().GetTarget(added))
+        if (Target* point = GetDatabase().GetTarget(added))
             point->GetUncertaintyField() = field;
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     if (code == 1) {
-        doc.ReportMPError(BKWLang.Get("Hidden point interpoint distance checks out of tolerance"));
+        ReportMPError(BKWLang.Get("Hidden point interpoint distance checks out of tolerance"));
         step.ReportPartialSuccess();
         return 1;
     }
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration pointAtObjectOrigin(2824, &WithDocument<PointAtObjectOrigin>);
-const MPCommandRegistration pointFromThreePlanes(2822, &WithDocument<PointFromThreePlanes>);
-const MPCommandRegistration pointFromTwoLines(2833, &WithDocument<PointFromTwoLines>);
-const MPCommandRegistration pointFromPlaneAndLine(2821, &WithDocument<PointFromPlaneAndLine>);
-const MPCommandRegistration pointFromTwoCurves(1054, &WithDocument<PointFromTwoCurves>);
-const MPCommandRegistration pointsFromCircleAndLine(2819, &WithDocument<PointsFromCircleAndLine>);
-const MPCommandRegistration pointAtLineMidpoint(2823, &WithDocument<PointAtLineMidpoint>);
-const MPCommandRegistration pointAtCircleCentre(2825, &WithDocument<PointAtCircleCentre>);
-const MPCommandRegistration pointProjectedOntoObject(3500, &WithDocument<PointProjectedOntoObject>);
-const MPCommandRegistration pointAtCentroid(2527, &WithDocument<PointAtCentroid>);
-const MPCommandRegistration pointInWorkingCoordinates(2520, &WithDocument<PointInWorkingCoordinates>);
-const MPCommandRegistration createHiddenPointRod(2748, &WithDocument<CreateHiddenPointRod>);
-const MPCommandRegistration createHiddenPoint(2746, &WithDocument<CreateHiddenPoint>);
+namespace
+{
+
+const MPCommandRegistration pointAtObjectOrigin(2824, &DocumentMember<&CTDoc::MPPointAtObjectOrigin>);
+const MPCommandRegistration pointFromThreePlanes(2822, &DocumentMember<&CTDoc::MPPointFromThreePlanes>);
+const MPCommandRegistration pointFromTwoLines(2833, &DocumentMember<&CTDoc::MPPointFromTwoLines>);
+const MPCommandRegistration pointFromPlaneAndLine(2821, &DocumentMember<&CTDoc::MPPointFromPlaneAndLine>);
+const MPCommandRegistration pointFromTwoCurves(1054, &DocumentMember<&CTDoc::MPPointFromTwoCurves>);
+const MPCommandRegistration pointsFromCircleAndLine(2819, &DocumentMember<&CTDoc::MPPointsFromCircleAndLine>);
+const MPCommandRegistration pointAtLineMidpoint(2823, &DocumentMember<&CTDoc::MPPointAtLineMidpoint>);
+const MPCommandRegistration pointAtCircleCentre(2825, &DocumentMember<&CTDoc::MPPointAtCircleCentre>);
+const MPCommandRegistration pointProjectedOntoObject(3500, &DocumentMember<&CTDoc::MPPointProjectedOntoObject>);
+const MPCommandRegistration pointAtCentroid(2527, &DocumentMember<&CTDoc::MPPointAtCentroid>);
+const MPCommandRegistration pointInWorkingCoordinates(2520, &DocumentMember<&CTDoc::MPPointInWorkingCoordinates>);
+const MPCommandRegistration createHiddenPointRod(2748, &DocumentMember<&CTDoc::MPCreateHiddenPointRod>);
+const MPCommandRegistration createHiddenPoint(2746, &DocumentMember<&CTDoc::MPCreateHiddenPoint>);
 
 } // namespace

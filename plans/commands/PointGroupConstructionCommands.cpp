@@ -90,19 +90,33 @@ int CopyPointsMoved(CTDoc& doc, MPStep& step, const BKWObArray<TargetRef>& point
     return ListStepDone(doc, step, missing);
 }
 
+// Whether the name matches the pattern ("*" any run, "?" one character, either case).
+bool Matches(const CString& pattern, const CString& name)
+{
+    return StringHelper::WildCardTest(pattern, name, TRUE, FALSE) != FALSE;
+}
+
+// The positions of the points of one name.
+struct NameAverage {
+    CString name;
+    std::vector<Vector> positions;
+};
+
+} // namespace
+
 // "Construct Points Cylindrically Shifted": radius, angle (degrees) and height shifted about the
 // reference object's Z axis; a point on the axis keeps radius 0.
-int PointsShiftedCylindrically(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsShiftedCylindrically(MPStep& step)
 {
     if (!step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197))
         return 0;
     MPObjectName referenceName;
     Blob* reference = nullptr;
-    if (!doc.GetObjectFromArgument(step, 0, referenceName, reference, nullptr))
+    if (!GetObjectFromArgument(step, 0, referenceName, reference, nullptr))
         return StepFailedWithoutText(step);
     BKWObArray<TargetRef> points;
     bool found = false, missing = false;
-    if (!ReadPointList(doc, step, 1, points, found, missing))
+    if (!ReadPointList(*this, step, 1, points, found, missing))
         return 0;
     auto* destination = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     MPArgReturnDouble* shifts[3] = {};
@@ -116,7 +130,7 @@ int PointsShiftedCylindrically(CTDoc& doc, MPStep& step)
     const double radial = shifts[0]->m_value, theta = shifts[1]->m_value, planar = shifts[2]->m_value;
     // An angle moves a point within its circle: only the larger of the other shifts can overflow.
     const int larger = std::fabs(planar) > std::fabs(radial) ? 5 : 3;
-    return CopyPointsMoved(doc, step, points, missing, destination->m_value, larger, [&](const Vector& position) {
+    return CopyPointsMoved(*this, step, points, missing, destination->m_value, larger, [&](const Vector& position) {
         Vector cylindric;
         (toLocal * position).XYZtoRTZ(cylindric);
         if (prec(cylindric.x, 8) != 0.0)
@@ -130,67 +144,60 @@ int PointsShiftedCylindrically(CTDoc& doc, MPStep& step)
 }
 
 // "Construct Points Shifted in Working Frame": the shift is given in working-frame axes.
-int PointsShiftedInWorkingFrame(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsShiftedInWorkingFrame(MPStep& step)
 {
     BKWObArray<TargetRef> points;
     bool found = false, missing = false;
-    if (!ReadPointList(doc, step, 0, points, found, missing))
+    if (!ReadPointList(*this, step, 0, points, found, missing))
         return 0;
     auto* destination = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     auto* shift = destination ? step.GetArgumentAs<MPArgReturnVector>(2, 105) : nullptr;
     if (!shift)
         return 0;
     Vector world;
-    doc.FromWorkingRot(shift->m_value, world);
-    return CopyPointsMoved(doc, step, points, missing, destination->m_value, 2,
+    FromWorkingRot(shift->m_value, world);
+    return CopyPointsMoved(*this, step, points, missing, destination->m_value, 2,
                            [&](const Vector& position) { return position + world; });
 }
 
 // "Construct Point Group from Point Name Ref List".
-int PointGroupFromPointList(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointGroupFromPointList(MPStep& step)
 {
     BKWObArray<TargetRef> points;
     bool found = false, missing = false;
-    if (!ReadPointList(doc, step, 0, points, found, missing))
+    if (!ReadPointList(*this, step, 0, points, found, missing))
         return 0;
     auto* destination = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!destination)
         return 0;
-    return CopyPointsMoved(doc, step, points, missing, destination->m_value, 1,
+    return CopyPointsMoved(*this, step, points, missing, destination->m_value, 1,
                            [](const Vector& position) { return position; });
-}
-
-// Whether the name matches the pattern ("*" any run, "?" one character, either case).
-bool Matches(const CString& pattern, const CString& name)
-{
-    return StringHelper::WildCardTest(pattern, name, TRUE, FALSE) != FALSE;
 }
 
 // "Construct Points WildCard Selection": copies of the points of the listed groups whose collection,
 // group and point names match the three patterns; a blank collection pattern stands for the active
 // collection.
-int PointsByWildCard(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsByWildCard(MPStep& step)
 {
     BKWObArray<BlobRef> groups;
     bool found = false, missing = false;
-    if (!ReadObjectList(doc, step, 0, "Error reading List Argument", groups, found, missing))
+    if (!ReadObjectList(*this, step, 0, "Error reading List Argument", groups, found, missing))
         return 0;
     auto* patterns = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     if (!patterns)
         return 0;
     if (!patterns->m_value.IsValid())
-        return FailStep(doc, step, BKWLang.Get("Blank Group or Target Names Not Allowed! Group::Target"));
+        return FailStep(*this, step, BKWLang.Get("Blank Group or Target Names Not Allowed! Group::Target"));
     auto* destination = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     auto* fullNames = destination ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
     if (!fullNames)
         return 0;
     if (groups.GetSize() == 0)
         return StepFailedWithoutText(step);
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     const MPPointName& pattern = patterns->m_value;
-    const CString collectionPattern = StringHelper::IsBlank(pattern.m_collection)
-                                          ? database.GetActiveCollection()->GetName()
-                                          : pattern.m_collection;
+    const CString collectionPattern =
+        StringHelper::IsBlank(pattern.m_collection) ? database.GetActiveCollection()->GetName() : pattern.m_collection;
     // The matches are gathered first: copies may land in a group of the list.
     std::vector<std::pair<const Target*, CString>> copies;
     for (unsigned long i = 0; i < groups.GetSize(); ++i) {
@@ -211,38 +218,32 @@ int PointsByWildCard(CTDoc& doc, MPStep& step)
             copies.emplace_back(point, name);
         }
     }
-    Container& into = DestinationGroup(doc, destination->m_value);
+    Container& into = DestinationGroup(*this, destination->m_value);
     for (const auto& [point, name] : copies)
         into.AddTargetCopy(*point, name);
-    return ListStepDone(doc, step, missing);
+    return ListStepDone(*this, step, missing);
 }
-
-// The positions of the points of one name.
-struct NameAverage {
-    CString name;
-    std::vector<Vector> positions;
-};
 
 // "Average a set of Groups": each distinct point name of the listed groups at the average of its
 // positions; the largest per-name RMS, maximum and mean distance from the averages as the results,
 // each tested against its tolerance (0: none) after the group was made.
-int AverageGroups(CTDoc& doc, MPStep& step)
+int CTDoc::MPAverageGroups(MPStep& step)
 {
     BKWObArray<BlobRef> groups;
     bool found = false, missing = false;
-    if (!ReadObjectList(doc, step, 0, "Error reading Group List Argument", groups, found, missing))
+    if (!ReadObjectList(*this, step, 0, "Error reading Group List Argument", groups, found, missing))
         return 0;
     if (!found)
-        return FailStep(doc, step, BKWLang.Get("No Point Groups Found"));
+        return FailStep(*this, step, BKWLang.Get("No Point Groups Found"));
     auto* resultName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!resultName)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     // Only the group name goes back into the argument: a blank collection stays the active one.
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(resultName->m_value.m_collection));
     resultName->m_value.m_object =
         collection->GetBlobs().MakeUniqueName(resultName->m_value.m_object, RUNTIME_CLASS(Container), TRUE);
-    Container& result = DestinationGroup(doc, resultName->m_value);
+    Container& result = DestinationGroup(*this, resultName->m_value);
     MPArgReturnDouble* values[6] = {};
     for (int i = 0; i < 6; ++i)
         if (!(values[i] = step.GetArgumentAs<MPArgReturnDouble>(2 + i, 101)))
@@ -282,18 +283,18 @@ int AverageGroups(CTDoc& doc, MPStep& step)
     for (int i = 0; i < 3; ++i)
         if (values[i]->m_value > 0.0 && values[i]->m_value < deviations[i])
             return StepFailedWithoutText(step);
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct Point Groups from Vector Groups": per vector group a point group of its name and the
 // suffix in its collection, with the begin and/or end point of each vector; the groups are appended
 // to the result list.
-int PointGroupsFromVectorGroups(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointGroupsFromVectorGroups(MPStep& step)
 {
     BKWObArray<BlobRef> vectorGroups;
     bool found = false, missing = false;
-    if (!ReadObjectList(doc, step, 0, "Error reading List Argument", vectorGroups, found, missing))
+    if (!ReadObjectList(*this, step, 0, "Error reading List Argument", vectorGroups, found, missing))
         return 0;
     auto* suffix = step.GetArgumentAs<MPArgReturnString>(1, 103);
     auto* begins = suffix ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
@@ -309,7 +310,7 @@ int PointGroupsFromVectorGroups(CTDoc& doc, MPStep& step)
         return 0;
     if (vectorGroups.GetSize() == 0)
         return StepFailedWithoutText(step);
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     const CollectionRef active = database.GetActiveCollectionRef();
     const CString beginSuffix = BKWLang.Get("_Begin"), endSuffix = BKWLang.Get("_End");
     for (unsigned long i = 0; i < vectorGroups.GetSize(); ++i) {
@@ -317,7 +318,7 @@ int PointGroupsFromVectorGroups(CTDoc& doc, MPStep& step)
         if (!vectors)
             continue;
         database.SetActiveCollection(CollectionRef(vectorGroups[i].GetCollectionIndex()));
-        const BlobRef groupRef = doc.GetOrCreateGroup(vectors->GetName() + suffix->m_value, true);
+        const BlobRef groupRef = GetOrCreateGroup(vectors->GetName() + suffix->m_value, true);
         Container& group = *database.GetTargetGroup(groupRef);
         auto* entry = new MPCollectionObjectNameArguement;
         entry->SetWrapper(step.GetWrapper());
@@ -339,18 +340,18 @@ int PointGroupsFromVectorGroups(CTDoc& doc, MPStep& step)
         }
     }
     database.SetActiveCollection(active);
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct Points at Intersection of Principle Object Axes and Surfaces": the free group name
 // ("*" appended) is written back whether or not an axis meets a surface.
-int PointsWhereAxesPierceSurfaces(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsWhereAxesPierceSurfaces(MPStep& step)
 {
     BKWObArray<BlobRef> axes, surfaces;
     bool axesFound = false, axesMissing = false, surfacesFound = false, surfacesMissing = false;
-    if (!ReadObjectList(doc, step, 0, "Error reading Axis Object List Argument", axes, axesFound, axesMissing) ||
-        !ReadObjectList(doc, step, 1, "Error reading Surface List Argument", surfaces, surfacesFound,
+    if (!ReadObjectList(*this, step, 0, "Error reading Axis Object List Argument", axes, axesFound, axesMissing) ||
+        !ReadObjectList(*this, step, 1, "Error reading Surface List Argument", surfaces, surfacesFound,
                         surfacesMissing))
         return 0;
     if (axes.GetSize() == 0 || surfaces.GetSize() == 0)
@@ -359,59 +360,61 @@ int PointsWhereAxesPierceSurfaces(CTDoc& doc, MPStep& step)
     auto* groupName = suffix ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
     if (!groupName)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(groupName->m_value.m_collection));
     groupName->m_value.m_object = collection->GetBlobs().MakeUniqueGroupName(groupName->m_value.m_object, FALSE);
-    doc.AxisSurfaceIntersections(axes, surfaces, collection->GetName(), groupName->m_value.m_object,
-                                   suffix->m_value);
-    doc.DeferUpdateAll();
+    AxisSurfaceIntersections(axes, surfaces, collection->GetName(), groupName->m_value.m_object, suffix->m_value);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct Points from Cylinder": "Mid", "End A" and "End B" of its axis, set or added.
-int PointsFromCylinder(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointsFromCylinder(MPStep& step)
 {
     auto* cylinderName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!cylinderName)
         return 0;
     BlobRef found;
-    if (!doc.FindObject(cylinderName->m_value.m_collection, cylinderName->m_value.m_object, RUNTIME_CLASS(Cylinder),
-                        found))
-        return FailStep(doc, step, NotFoundText("Unable to locate Cylinder", cylinderName->m_value.m_object));
+    if (!FindObject(cylinderName->m_value.m_collection, cylinderName->m_value.m_object, RUNTIME_CLASS(Cylinder), found))
+        return FailStep(*this, step, NotFoundText("Unable to locate Cylinder", cylinderName->m_value.m_object));
     auto* groupName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     if (!groupName)
         return 0;
     Vector base, top;
-    static_cast<Cylinder*>(doc.GetDatabase().GetBlob(found))->GetAxisEndPoints(base, top);
+    static_cast<Cylinder*>(GetDatabase().GetBlob(found))->GetAxisEndPoints(base, top);
     const MPObjectName& group = groupName->m_value;
     TargetRef added;
-    doc.AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("Mid"), (base + top) * 0.5);
-    doc.AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("End A"), base);
-    doc.AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("End B"), top);
-    doc.DeferUpdateAll();
+    AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("Mid"), (base + top) * 0.5);
+    AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("End A"), base);
+    AddTargetByName(added, group.m_collection, group.m_object, BKWLang.Get("End B"), top);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Delete Points": without a question; success whatever was found.
-int DeletePoints(CTDoc& doc, MPStep& step)
+int CTDoc::MPDeletePoints(MPStep& step)
 {
     BKWObArray<TargetRef> points;
     bool found = false, missing = false;
-    if (!ReadPointList(doc, step, 0, points, found, missing))
+    if (!ReadPointList(*this, step, 0, points, found, missing))
         return 0;
-    doc.DeleteTargets(points, false);
-    doc.DeferUpdateAll();
+    DeleteTargets(points, false);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration pointsShiftedCylindrically(2832, &WithDocument<PointsShiftedCylindrically>);
-const MPCommandRegistration pointsShiftedInWorkingFrame(2831, &WithDocument<PointsShiftedInWorkingFrame>);
-const MPCommandRegistration pointsByWildCard(2836, &WithDocument<PointsByWildCard>);
-const MPCommandRegistration pointGroupFromPointList(2859, &WithDocument<PointGroupFromPointList>);
-const MPCommandRegistration averageGroups(2808, &WithDocument<AverageGroups>);
-const MPCommandRegistration pointGroupsFromVectorGroups(2854, &WithDocument<PointGroupsFromVectorGroups>);
-const MPCommandRegistration pointsWhereAxesPierceSurfaces(5511, &WithDocument<PointsWhereAxesPierceSurfaces>);
-const MPCommandRegistration pointsFromCylinder(6000, &WithDocument<PointsFromCylinder>);
-const MPCommandRegistration deletePoints(1065, &WithDocument<DeletePoints>);
+namespace
+{
+
+const MPCommandRegistration pointsShiftedCylindrically(2832, &DocumentMember<&CTDoc::MPPointsShiftedCylindrically>);
+const MPCommandRegistration pointsShiftedInWorkingFrame(2831, &DocumentMember<&CTDoc::MPPointsShiftedInWorkingFrame>);
+const MPCommandRegistration pointsByWildCard(2836, &DocumentMember<&CTDoc::MPPointsByWildCard>);
+const MPCommandRegistration pointGroupFromPointList(2859, &DocumentMember<&CTDoc::MPPointGroupFromPointList>);
+const MPCommandRegistration averageGroups(2808, &DocumentMember<&CTDoc::MPAverageGroups>);
+const MPCommandRegistration pointGroupsFromVectorGroups(2854, &DocumentMember<&CTDoc::MPPointGroupsFromVectorGroups>);
+const MPCommandRegistration pointsWhereAxesPierceSurfaces(5511,
+                                                          &DocumentMember<&CTDoc::MPPointsWhereAxesPierceSurfaces>);
+const MPCommandRegistration pointsFromCylinder(6000, &DocumentMember<&CTDoc::MPPointsFromCylinder>);
+const MPCommandRegistration deletePoints(1065, &DocumentMember<&CTDoc::MPDeletePoints>);
 
 } // namespace

@@ -99,113 +99,6 @@ int AddPlane(CTDoc& doc, MPStep& step, const Vector& origin, const Vector& norma
     return StepSucceeded(step);
 }
 
-// "Construct Sphere": the radius is stored as given.
-int ConstructSphere(CTDoc& doc, MPStep& step)
-{
-    if (!WorkingPositionFits(doc, step, 1))
-        return 0;
-    MPObjectName* name = nullptr;
-    Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Ball), name);
-    Vector centre;
-    if (!collection || !WorkingPosition(doc, step, 1, centre))
-        return 0;
-    auto* radius = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
-    if (!radius)
-        return 0;
-    auto sphere = std::make_unique<Ball>();
-    sphere->m_radius = radius->m_value;
-    sphere->SetTranslation(centre);
-    return AddShape(doc, step, std::move(sphere), name->m_object, *collection);
-}
-
-// "Construct Circle".
-int ConstructCircle(CTDoc& doc, MPStep& step)
-{
-    if (!WorkingPositionFits(doc, step, 1))
-        return 0;
-    MPObjectName* name = nullptr;
-    Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Circle), name);
-    Vector centre, normal;
-    if (!collection || !WorkingPosition(doc, step, 1, centre) || !WorkingDirection(doc, step, 2, normal))
-        return 0;
-    auto* radius = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
-    if (!radius)
-        return 0;
-    normal.Normalize();
-    auto circle = std::make_unique<Circle>();
-    circle->m_radius = radius->m_value;
-    Transform placement;
-    placement.Set(centre, normal);
-    circle->SetTransform(placement);
-    return AddShape(doc, step, std::move(circle), name->m_object, *collection);
-}
-
-// "Construct Cylinder": placed at its end point, the axis along local Z.
-int ConstructCylinder(CTDoc& doc, MPStep& step)
-{
-    if (!WorkingPositionFits(doc, step, 1))
-        return 0;
-    MPObjectName* name = nullptr;
-    Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Cylinder), name);
-    Vector end, axis;
-    if (!collection || !WorkingPosition(doc, step, 1, end) || !WorkingDirection(doc, step, 2, axis))
-        return 0;
-    auto* diameter = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
-    auto* length = diameter ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
-    if (!length)
-        return 0;
-    auto cylinder = std::make_unique<Cylinder>();
-    cylinder->m_diameter = diameter->m_value;
-    cylinder->m_length = length->m_value;
-    Transform placement;
-    placement.Set(end, axis);
-    cylinder->SetTransform(placement);
-    return AddShape(doc, step, std::move(cylinder), name->m_object, *collection);
-}
-
-// "Construct Plane": a square outline of the edge about the centre.
-int ConstructPlane(CTDoc& doc, MPStep& step)
-{
-    if (!WorkingPositionFits(doc, step, 1))
-        return 0;
-    MPObjectName* name = nullptr;
-    Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Plane), name);
-    Vector centre, normal;
-    if (!collection || !WorkingPosition(doc, step, 1, centre) || !WorkingDirection(doc, step, 2, normal))
-        return 0;
-    auto* edge = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
-    if (!edge)
-        return 0;
-    normal.Normalize();
-    return AddPlane(doc, step, centre, normal, edge->m_value, name->m_object, *collection);
-}
-
-// "Construct Plane, Normal to Object, Through Point".
-int PlaneNormalToObjectThroughPoint(CTDoc& doc, MPStep& step)
-{
-    MPObjectName* name = nullptr;
-    Collection* collection = NewShapeCollection(doc, step, RUNTIME_CLASS(Plane), name);
-    auto* objectName = collection ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
-    if (!objectName)
-        return 0;
-    BlobRef object;
-    if (!doc.FindObject(objectName->m_value.m_collection, objectName->m_value.m_object, RUNTIME_CLASS(Blob), object))
-        return FailStep(doc, step, BKWLang.Get("Object not found!"));
-    Vector direction;
-    if (!doc.GetDatabase().GetBlob(object)->GetDirection(direction))
-        return FailStep(doc, step, BKWLang.Get("Invalid Object Type!"));
-    auto* point = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
-    if (!point)
-        return 0;
-    Vector through;
-    if (!doc.FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target, &through))
-        return FailStep(doc, step, BKWLang.Get("Point not found!"));
-    auto* edge = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
-    if (!edge)
-        return 0;
-    return AddPlane(doc, step, through, direction, edge->m_value, name->m_object, *collection);
-}
-
 Plane* FindPlane(CTDoc& doc, const MPObjectName& name)
 {
     BlobRef found;
@@ -222,19 +115,134 @@ Container* FindGroup(CTDoc& doc, const MPObjectName& name)
                : nullptr;
 }
 
+} // namespace shape_construction_commands
+
+// "Construct Sphere": the radius is stored as given.
+int CTDoc::MPConstructSphere(MPStep& step)
+{
+    if (!shape_construction_commands::WorkingPositionFits(*this, step, 1))
+        return 0;
+    MPObjectName* name = nullptr;
+    Collection* collection = shape_construction_commands::NewShapeCollection(*this, step, RUNTIME_CLASS(Ball), name);
+    Vector centre;
+    if (!collection || !shape_construction_commands::WorkingPosition(*this, step, 1, centre))
+        return 0;
+    auto* radius = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
+    if (!radius)
+        return 0;
+    auto sphere = std::make_unique<Ball>();
+    sphere->m_radius = radius->m_value;
+    sphere->SetTranslation(centre);
+    return shape_construction_commands::AddShape(*this, step, std::move(sphere), name->m_object, *collection);
+}
+
+// "Construct Circle".
+int CTDoc::MPConstructCircle(MPStep& step)
+{
+    if (!shape_construction_commands::WorkingPositionFits(*this, step, 1))
+        return 0;
+    MPObjectName* name = nullptr;
+    Collection* collection = shape_construction_commands::NewShapeCollection(*this, step, RUNTIME_CLASS(Circle), name);
+    Vector centre, normal;
+    if (!collection || !shape_construction_commands::WorkingPosition(*this, step, 1, centre) ||
+        !shape_construction_commands::WorkingDirection(*this, step, 2, normal))
+        return 0;
+    auto* radius = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    if (!radius)
+        return 0;
+    normal.Normalize();
+    auto circle = std::make_unique<Circle>();
+    circle->m_radius = radius->m_value;
+    Transform placement;
+    placement.Set(centre, normal);
+    circle->SetTransform(placement);
+    return shape_construction_commands::AddShape(*this, step, std::move(circle), name->m_object, *collection);
+}
+
+// "Construct Cylinder": placed at its end point, the axis along local Z.
+int CTDoc::MPConstructCylinder(MPStep& step)
+{
+    if (!shape_construction_commands::WorkingPositionFits(*this, step, 1))
+        return 0;
+    MPObjectName* name = nullptr;
+    Collection* collection =
+        shape_construction_commands::NewShapeCollection(*this, step, RUNTIME_CLASS(Cylinder), name);
+    Vector end, axis;
+    if (!collection || !shape_construction_commands::WorkingPosition(*this, step, 1, end) ||
+        !shape_construction_commands::WorkingDirection(*this, step, 2, axis))
+        return 0;
+    auto* diameter = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    auto* length = diameter ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    if (!length)
+        return 0;
+    auto cylinder = std::make_unique<Cylinder>();
+    cylinder->m_diameter = diameter->m_value;
+    cylinder->m_length = length->m_value;
+    Transform placement;
+    placement.Set(end, axis);
+    cylinder->SetTransform(placement);
+    return shape_construction_commands::AddShape(*this, step, std::move(cylinder), name->m_object, *collection);
+}
+
+// "Construct Plane": a square outline of the edge about the centre.
+int CTDoc::MPConstructPlane(MPStep& step)
+{
+    if (!shape_construction_commands::WorkingPositionFits(*this, step, 1))
+        return 0;
+    MPObjectName* name = nullptr;
+    Collection* collection = shape_construction_commands::NewShapeCollection(*this, step, RUNTIME_CLASS(Plane), name);
+    Vector centre, normal;
+    if (!collection || !shape_construction_commands::WorkingPosition(*this, step, 1, centre) ||
+        !shape_construction_commands::WorkingDirection(*this, step, 2, normal))
+        return 0;
+    auto* edge = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    if (!edge)
+        return 0;
+    normal.Normalize();
+    return shape_construction_commands::AddPlane(*this, step, centre, normal, edge->m_value, name->m_object,
+                                                 *collection);
+}
+
+// "Construct Plane, Normal to Object, Through Point".
+int CTDoc::MPPlaneNormalToObjectThroughPoint(MPStep& step)
+{
+    MPObjectName* name = nullptr;
+    Collection* collection = shape_construction_commands::NewShapeCollection(*this, step, RUNTIME_CLASS(Plane), name);
+    auto* objectName = collection ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
+    if (!objectName)
+        return 0;
+    BlobRef object;
+    if (!FindObject(objectName->m_value.m_collection, objectName->m_value.m_object, RUNTIME_CLASS(Blob), object))
+        return FailStep(*this, step, BKWLang.Get("Object not found!"));
+    Vector direction;
+    if (!GetDatabase().GetBlob(object)->GetDirection(direction))
+        return FailStep(*this, step, BKWLang.Get("Invalid Object Type!"));
+    auto* point = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
+    if (!point)
+        return 0;
+    Vector through;
+    if (!FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target, &through))
+        return FailStep(*this, step, BKWLang.Get("Point not found!"));
+    auto* edge = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    if (!edge)
+        return 0;
+    return shape_construction_commands::AddPlane(*this, step, through, direction, edge->m_value, name->m_object,
+                                                 *collection);
+}
+
 // "Construct Planes, Bounding Point Group": a named high or low plane replaces one of that name.
-int BoundingPlanes(CTDoc& doc, MPStep& step)
+int CTDoc::MPBoundingPlanes(MPStep& step)
 {
     MPArgReturnCollectionObjectName* names[4] = {};
     for (int i = 0; i < 2; ++i)
         if (!(names[i] = step.GetArgumentAs<MPArgReturnCollectionObjectName>(i, 197)))
             return 0;
     const MPObjectName reference = names[0]->m_value, group = names[1]->m_value;
-    Plane* plane = FindPlane(doc, reference);
+    Plane* plane = shape_construction_commands::FindPlane(*this, reference);
     if (!plane)
-        return FailStep(doc, step, NotFoundText("Reference Plane not found", reference.m_object));
-    if (!FindGroup(doc, group))
-        return FailStep(doc, step, NotFoundText("Unable to locate group", group.m_object));
+        return FailStep(*this, step, NotFoundText("Reference Plane not found", reference.m_object));
+    if (!shape_construction_commands::FindGroup(*this, group))
+        return FailStep(*this, step, NotFoundText("Unable to locate group", group.m_object));
     for (int i = 2; i < 4; ++i)
         if (!(names[i] = step.GetArgumentAs<MPArgReturnCollectionObjectName>(i, 197)))
             return 0;
@@ -244,32 +252,37 @@ int BoundingPlanes(CTDoc& doc, MPStep& step)
         if (bound.m_object.IsEmpty())
             continue;
         // Replacing the reference plane would remove what the planes are made from.
-        if (FindPlane(doc, bound) == plane)
-            return FailStep(doc, step, BKWLang.Get("A bounding plane cannot replace the reference plane"));
+        if (shape_construction_commands::FindPlane(*this, bound) == plane)
+            return FailStep(*this, step, BKWLang.Get("A bounding plane cannot replace the reference plane"));
         made[i] = &bound.m_object;
     }
     for (int i = 0; i < 2; ++i)
-        if (Plane* old = made[i] ? FindPlane(doc, names[2 + i]->m_value) : nullptr)
-            doc.GetDatabase().RemoveBlob(old->GetRef());
+        if (Plane* old = made[i] ? shape_construction_commands::FindPlane(*this, names[2 + i]->m_value) : nullptr)
+            GetDatabase().RemoveBlob(old->GetRef());
     auto* override = step.GetArgumentAs<MPArgReturnBool>(4, 104);
     auto* offset = override ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
     if (!offset)
         return 0;
     // The removals may have moved the reference plane and the group within their lists.
-    plane = FindPlane(doc, reference);
+    plane = shape_construction_commands::FindPlane(*this, reference);
     BKWObArray<TargetRef> points;
-    FindGroup(doc, group)->GetTargets().GetTargetRefs(points); // the removals take planes only
-    if (!doc.MakeBoundingCopies(*plane, points, names[2]->m_value.m_collection, made[0], names[3]->m_value.m_collection,
-                                made[1], override->m_value ? &offset->m_value : nullptr))
-        return FailStep(doc, step, BKWLang.Get("Error Constructing Bounding Planes"));
+    shape_construction_commands::FindGroup(*this, group)
+        ->GetTargets()
+        .GetTargetRefs(points); // the removals take planes only
+    if (!MakeBoundingCopies(*plane, points, names[2]->m_value.m_collection, made[0], names[3]->m_value.m_collection,
+                            made[1], override->m_value ? &offset->m_value : nullptr))
+        return FailStep(*this, step, BKWLang.Get("Error Constructing Bounding Planes"));
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration constructSphere(341, &WithDocument<ConstructSphere>);
-const MPCommandRegistration constructCircle(331, &WithDocument<ConstructCircle>);
-const MPCommandRegistration constructCylinder(2571, &WithDocument<ConstructCylinder>);
-const MPCommandRegistration constructPlane(352, &WithDocument<ConstructPlane>);
-const MPCommandRegistration planeNormalToObject(354, &WithDocument<PlaneNormalToObjectThroughPoint>);
-const MPCommandRegistration boundingPlanes(2517, &WithDocument<BoundingPlanes>);
+namespace shape_construction_commands
+{
+
+const MPCommandRegistration constructSphere(341, &DocumentMember<&CTDoc::MPConstructSphere>);
+const MPCommandRegistration constructCircle(331, &DocumentMember<&CTDoc::MPConstructCircle>);
+const MPCommandRegistration constructCylinder(2571, &DocumentMember<&CTDoc::MPConstructCylinder>);
+const MPCommandRegistration constructPlane(352, &DocumentMember<&CTDoc::MPConstructPlane>);
+const MPCommandRegistration planeNormalToObject(354, &DocumentMember<&CTDoc::MPPlaneNormalToObjectThroughPoint>);
+const MPCommandRegistration boundingPlanes(2517, &DocumentMember<&CTDoc::MPBoundingPlanes>);
 
 } // namespace shape_construction_commands
