@@ -1870,6 +1870,74 @@ public:
 
     // Plan command bodies that query geometry, make and colour vector groups, transform, fit and drive
     // the view's utilities.
+    int MPPointCoordinate(MPStep& step);
+    // 2801 polar, 2803 cylindrical.
+    int MPPointCoordinateConverted(MPStep& step, bool cylindrical);
+    int MPPointOfGroup(MPStep& step);
+    int MPPointToPointDistance(MPStep& step);
+    int MPPointToLineDistance(MPStep& step);
+    int MPPointCount(MPStep& step);
+    int MPVectorCount(MPStep& step);
+    int MPCharacterCount(MPStep& step);
+    // 2772 and 2809.
+    int MPLineProperties(MPStep& step);
+    // 2774 and 2815.
+    int MPPlaneProperties(MPStep& step);
+    // 2773 and 2817.
+    int MPSphereProperties(MPStep& step);
+    // 2775 and 2818.
+    int MPCircleProperties(MPStep& step);
+    // 2776 and 2816.
+    int MPCylinderProperties(MPStep& step);
+    int MPPlanePlaneAngle(MPStep& step);
+    int MPLinePlaneAngle(MPStep& step);
+    int MPLineLineAngle(MPStep& step);
+    int MPVectorByName(MPStep& step);
+    int MPVectorAtIndex(MPStep& step);
+    int MPDeleteVectorAtIndex(MPStep& step);
+    int MPVectorGroupProperties(MPStep& step);
+    // 1070 begin and delta, 1071 begin, direction and magnitude.
+    int MPVectorInWorking(MPStep& step, bool byMagnitude);
+    int MPVectorsByWildcard(MPStep& step);
+    int MPGroupToGroupCompare(MPStep& step);
+    int MPAreaProfileCheck(MPStep& step);
+    // 2725 and 2729.
+    int MPTransformByWorldOperator(MPStep& step);
+    // 2727 and 2737.
+    int MPTransformAboutWorkingFrame(MPStep& step);
+    int MPTranslateByDelta(MPStep& step);
+    // 2301.
+    int MPSetWorkingFrameInActiveCollection(MPStep& step);
+    // 2411 hide, 2412 show.
+    int MPShowObjects(MPStep& step, bool show);
+    // 2418 hide, 2419 show.
+    int MPShowObjectsOfType(MPStep& step, bool show);
+    int MPSetLoggingState(MPStep& step);
+    int MPRefreshViews(MPStep& step);
+    int MPCloseAllWatchWindows(MPStep& step);
+    int MPGenerateTemplateReport(MPStep& step);
+    int MPSetWorkingColor(MPStep& step);
+    int MPSetObjectsColor(MPStep& step);
+    int MPSetWorkingColorAutoIncrement(MPStep& step);
+    int MPDisplayAttributes(MPStep& step);
+    int MPDefaultColorization(MPStep& step);
+    // 2580 the listed groups, 2581 all.
+    int MPAutoRangeColorization(MPStep& step, bool all);
+    // 2582 the listed groups, 2583 all.
+    int MPSetColorization(MPStep& step, bool all);
+    // 2838.
+    int MPFitGeometryToGroup(MPStep& step);
+    // 2820.
+    int MPFitGeometryToActiveGroup(MPStep& step);
+    int MPImportGeometryFitProfiles(MPStep& step);
+    // 2826 scale held, 2827 scale free.
+    int MPBestFitActiveGroups(MPStep& step, bool scaleFree);
+    // 2842.
+    int MPBestFitNamedGroups(MPStep& step);
+    // 2860 and 2862.
+    int MPGroupToSurfaceFit(MPStep& step);
+    int MPTemperatureCompensateGroup(MPStep& step);
+    int MPWorkingTransformOfObject(MPStep& step);
 
     // Plan command bodies that edit objects, names and reference lists, filter clouds and check
     // features.

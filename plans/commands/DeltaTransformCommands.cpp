@@ -91,81 +91,86 @@ int ReportListOutcome(MPStep& step, bool missing)
     return 1;
 }
 
+} // namespace
+
 // "Transform Objects by Delta (World Transform Operator)": T x placement, the scale applied first
 // about the working frame's origin.
-int TransformByWorldOperator(CTDoc& doc, MPStep& step)
+int CTDoc::MPTransformByWorldOperator(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ListedObjects(doc, step, "No Objects Found", objects, missing))
+    if (!::ListedObjects(*this, step, "No Objects Found", objects, missing))
         return 0;
     auto* delta = step.GetArgumentAs<MPArgReturnWorldTransformOperator>(1, 108);
     if (!delta)
         return 0;
     ScalingTransform rigid = delta->m_value;
     const double scale = rigid.RemoveScale();
-    if (!MovedObjectsFit(doc, step, objects, ScaledMotion(rigid, scale, doc.GetWorkingTransform().GetTranslation())))
+    if (!::MovedObjectsFit(*this, step, objects, ::ScaledMotion(rigid, scale, GetWorkingTransform().GetTranslation())))
         return 0;
-    BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    BestFitOperationWrapper& record = GetBestFitOperation();
     record.Reset();
     record.m_scale = scale;
     record.m_transform = rigid;
-    MoveThroughSelection(doc, objects);
-    return ReportListOutcome(step, missing);
+    ::MoveThroughSelection(*this, objects);
+    return ::ReportListOutcome(step, missing);
 }
 
 // "Transform Objects by Delta (About Working Frame)": the working-frame delta D becomes the world
 // motion W x D x W^-1; no log, no best-fit record, no selection.
-int TransformAboutWorkingFrame(CTDoc& doc, MPStep& step)
+int CTDoc::MPTransformAboutWorkingFrame(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ListedObjects(doc, step, "No Objects Found", objects, missing))
+    if (!::ListedObjects(*this, step, "No Objects Found", objects, missing))
         return 0;
     auto* delta = step.GetArgumentAs<MPArgReturnTransform>(1, 109);
     if (!delta)
         return 0;
-    const Transform motion = delta->m_value.GetMotionInAltFrame(doc.GetWorkingTransformInverse());
-    if (!MovedObjectsFit(doc, step, objects, motion))
+    const Transform motion = delta->m_value.GetMotionInAltFrame(GetWorkingTransformInverse());
+    if (!::MovedObjectsFit(*this, step, objects, motion))
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         if (Blob* object = database.GetBlob(*objects.GetAt(i)))
             object->BeginMove();
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         if (Blob* object = database.GetBlob(*objects.GetAt(i)))
             object->MoveFromOriginal(motion);
-    doc.DeferViewUpdate();
-    return ReportListOutcome(step, missing);
+    DeferViewUpdate();
+    return ::ReportListOutcome(step, missing);
 }
 
 // "Translate Objects by Delta": the translation is given in working-frame axes.
-int TranslateByDelta(CTDoc& doc, MPStep& step)
+int CTDoc::MPTranslateByDelta(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ListedObjects(doc, step, "Unable to locate any objects listed", objects, missing))
+    if (!::ListedObjects(*this, step, "Unable to locate any objects listed", objects, missing))
         return 0;
     auto* delta = step.GetArgumentAs<MPArgReturnVector>(1, 105);
     if (!delta)
         return 0;
     Vector world;
-    doc.FromWorkingRot(delta->m_value, world);
+    FromWorkingRot(delta->m_value, world);
     Transform translation;
     translation.SetTranslation(world);
-    if (!MovedObjectsFit(doc, step, objects, translation))
+    if (!::MovedObjectsFit(*this, step, objects, translation))
         return 0;
-    BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    BestFitOperationWrapper& record = GetBestFitOperation();
     record.Reset();
     record.m_transform.SetTranslation(world);
-    MoveThroughSelection(doc, objects);
-    return ReportListOutcome(step, missing);
+    ::MoveThroughSelection(*this, objects);
+    return ::ReportListOutcome(step, missing);
 }
 
-const MPCommandRegistration transformByWorldOperatorOld(2725, &WithDocument<TransformByWorldOperator>);
-const MPCommandRegistration transformByWorldOperator(2729, &WithDocument<TransformByWorldOperator>);
-const MPCommandRegistration transformAboutWorkingFrameOld(2727, &WithDocument<TransformAboutWorkingFrame>);
-const MPCommandRegistration transformAboutWorkingFrame(2737, &WithDocument<TransformAboutWorkingFrame>);
-const MPCommandRegistration translateByDelta(2728, &WithDocument<TranslateByDelta>);
+namespace
+{
+
+const MPCommandRegistration transformByWorldOperatorOld(2725, &DocumentMember<&CTDoc::MPTransformByWorldOperator>);
+const MPCommandRegistration transformByWorldOperator(2729, &DocumentMember<&CTDoc::MPTransformByWorldOperator>);
+const MPCommandRegistration transformAboutWorkingFrameOld(2727, &DocumentMember<&CTDoc::MPTransformAboutWorkingFrame>);
+const MPCommandRegistration transformAboutWorkingFrame(2737, &DocumentMember<&CTDoc::MPTransformAboutWorkingFrame>);
+const MPCommandRegistration translateByDelta(2728, &DocumentMember<&CTDoc::MPTranslateByDelta>);
 
 } // namespace

@@ -103,27 +103,37 @@ int ReportFitted(CTDoc& doc, MPStep& step, const BlobRef& result, const FitSumma
     return 1;
 }
 
+Container* GroupInActiveCollection(CTDoc& doc, const CString& name)
+{
+    BlobRef found;
+    return doc.FindObjectInActiveCollection(name, RUNTIME_CLASS(Container), found)
+               ? doc.GetDatabase().GetTargetGroup(found)
+               : nullptr;
+}
+
+} // namespace
+
 // "Fit Geometry to Point Group", with collection object names.
-int FitGeometryToGroup(CTDoc& doc, MPStep& step)
+int CTDoc::MPFitGeometryToGroup(MPStep& step)
 {
     auto* type = step.GetArgumentAs<MPArgReturnString>(0, 103);
     MPObjectName groupName;
     Container* group = nullptr;
     if (!type)
         return 0;
-    if (!doc.GetGroupFromArgument(step, 1, groupName, group))
-        return FailWithoutText(step);
+    if (!GetGroupFromArgument(step, 1, groupName, group))
+        return ::FailWithoutText(step);
     auto* output = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     if (!output)
         return 0;
-    if (IsBlankName(output->m_value.m_object))
-        return FailForBlankName(doc, step);
-    CollectionArray& database = doc.GetDatabase();
+    if (::IsBlankName(output->m_value.m_object))
+        return ::FailForBlankName(*this, step);
+    CollectionArray& database = GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
     const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(type->m_value);
-    const int code = FitTypeCode(type->m_value);
+    const int code = ::FitTypeCode(type->m_value);
     if (!collection || !kind || code < 0)
-        return FailWithoutText(step);
+        return ::FailWithoutText(step);
     const CString name = collection->GetBlobs().MakeUniqueName(output->m_value.m_object, kind, TRUE);
     output->m_value.m_collection = collection->GetName();
     output->m_value.m_object = name;
@@ -136,119 +146,111 @@ int FitGeometryToGroup(CTDoc& doc, MPStep& step)
     if (!start)
         return 0;
     BKWObArray<TargetRef> points;
-    AllTargets(*group, points);
+    ::AllTargets(*group, points);
     Blob* startObject = nullptr;
     if (!start->m_value.m_object.IsEmpty()) {
         BlobRef found;
-        if (!doc.FindObject(start->m_value.m_collection, start->m_value.m_object, nullptr, found)) {
+        if (!FindObject(start->m_value.m_collection, start->m_value.m_object, nullptr, found)) {
             CString text;
             text.Format("%s %s::%s %s", BKWLang.Get("Starting Condition Geometry"), start->m_value.m_collection,
                         start->m_value.m_object, BKWLang.Get("not found"));
-            return FailStep(doc, step, text);
+            return FailStep(*this, step, text);
         }
         startObject = database.GetBlob(found);
     }
-    if (!HasProfile(doc, profile->m_value))
-        return FailForMissingProfile(doc, step, profile->m_value);
+    if (!::HasProfile(*this, profile->m_value))
+        return ::FailForMissingProfile(*this, step, profile->m_value);
     // A negative tolerance leaves the profile's in force.
     const double fitTolerance = tolerance->m_value < 0.0 ? -1.0 : tolerance->m_value;
     bool ignoreOutOfTolerance = ignore->m_value != 0;
     FitSummary summary;
     BlobRef result;
-    if (!doc.FitGeometry(collection, code, points, result, report->m_value != 0, profile->m_value, name, fitTolerance,
-                         startObject, &ignoreOutOfTolerance, &summary))
-        return FailStep(doc, step, BKWLang.Get("Unable to fit geometry."));
-    return ReportFitted(doc, step, result, &summary);
+    if (!FitGeometry(collection, code, points, result, report->m_value != 0, profile->m_value, name, fitTolerance,
+                     startObject, &ignoreOutOfTolerance, &summary))
+        return FailStep(*this, step, BKWLang.Get("Unable to fit geometry."));
+    return ::ReportFitted(*this, step, result, &summary);
 }
 
 // "Fit Geometry to Point Group" of older plans: names in the active collection.
-int FitGeometryToActiveGroup(CTDoc& doc, MPStep& step)
+int CTDoc::MPFitGeometryToActiveGroup(MPStep& step)
 {
     auto* type = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* groupName = type ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!groupName)
         return 0;
-    Collection* active = doc.GetDatabase().GetActiveCollection();
+    Collection* active = GetDatabase().GetActiveCollection();
     BlobIndex groupIndex;
     Container* group = active->GetBlobs().FindGroup(groupName->m_value, groupIndex)
                            ? dynamic_cast<Container*>(active->GetBlobs().GetAt(groupIndex))
                            : nullptr;
     if (!group)
-        return FailStep(doc, step, NotFoundText("Unable to locate group", groupName->m_value));
+        return FailStep(*this, step, NotFoundText("Unable to locate group", groupName->m_value));
     auto* output = step.GetArgumentAs<MPArgReturnString>(2, 103);
     if (!output)
         return 0;
-    if (IsBlankName(output->m_value))
-        return FailForBlankName(doc, step);
+    if (::IsBlankName(output->m_value))
+        return ::FailForBlankName(*this, step);
     const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(type->m_value);
-    const int code = FitTypeCode(type->m_value);
+    const int code = ::FitTypeCode(type->m_value);
     if (!kind || code < 0)
-        return FailWithoutText(step);
+        return ::FailWithoutText(step);
     output->m_value = active->GetBlobs().MakeUniqueName(output->m_value, kind, TRUE);
     auto* profile = step.GetArgumentAs<MPArgReturnString>(3, 103);
     auto* report = profile ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
     auto* tolerance = report ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
     if (!tolerance)
         return 0;
-    if (!HasProfile(doc, profile->m_value))
-        return FailForMissingProfile(doc, step, profile->m_value);
+    if (!::HasProfile(*this, profile->m_value))
+        return ::FailForMissingProfile(*this, step, profile->m_value);
     // Here a tolerance of 0.0 means the profile's.
     const double fitTolerance = tolerance->m_value == 0.0 ? -1.0 : tolerance->m_value;
     BKWObArray<TargetRef> points;
-    AllTargets(*group, points);
+    ::AllTargets(*group, points);
     bool ignoreOutOfTolerance = false;
     BlobRef result;
-    if (!doc.FitGeometry(active, code, points, result, report->m_value != 0, profile->m_value, output->m_value,
-                         fitTolerance, nullptr, &ignoreOutOfTolerance, nullptr))
-        return FailStep(doc, step, BKWLang.Get("Unable to fit geometry."));
-    return ReportFitted(doc, step, result, nullptr);
+    if (!FitGeometry(active, code, points, result, report->m_value != 0, profile->m_value, output->m_value,
+                     fitTolerance, nullptr, &ignoreOutOfTolerance, nullptr))
+        return FailStep(*this, step, BKWLang.Get("Unable to fit geometry."));
+    return ::ReportFitted(*this, step, result, nullptr);
 }
 
-int ImportGeometryFitProfiles(CTDoc& doc, MPStep& step)
+int CTDoc::MPImportGeometryFitProfiles(MPStep& step)
 {
     auto* path = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* overwrite = path ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
     if (!overwrite)
         return 0;
     PlanInputFile file;
-    if (!file.Open(doc, step, 0, path->m_value))
-        return FailWithoutText(step);
+    if (!file.Open(*this, step, 0, path->m_value))
+        return ::FailWithoutText(step);
     GFitProfileWrapper loaded;
     if (!loaded.LoadFromFile(file.GetPath()))
-        return FailWithoutText(step);
+        return ::FailWithoutText(step);
     for (GFitProfile* profile : loaded.ReleaseProfiles()) {
         // No plan step fits ellipses.
         if (profile->m_nGeometryKind == GFitProfile::ellipse)
             delete profile;
         else
-            doc.m_pFitProfiles->AddProfile(profile, overwrite->m_value != 0);
+            m_pFitProfiles->AddProfile(profile, overwrite->m_value != 0);
     }
     if (file.IsEmbedded())
-        doc.DeferTreeUpdate();
+        DeferTreeUpdate();
     step.ReportSuccess();
     return 1;
 }
 
-Container* GroupInActiveCollection(CTDoc& doc, const CString& name)
-{
-    BlobRef found;
-    return doc.FindObjectInActiveCollection(name, RUNTIME_CLASS(Container), found)
-               ? doc.GetDatabase().GetTargetGroup(found)
-               : nullptr;
-}
-
 // "Best Fit Transformation - Group to Group" (scale held) and its scale-free variant, by names in the
 // active collection.
-int BestFitActiveGroups(CTDoc& doc, MPStep& step, bool scaleFree)
+int CTDoc::MPBestFitActiveGroups(MPStep& step, bool scaleFree)
 {
     Container* groups[2] = {};
     for (int i = 0; i < 2; ++i) {
         auto* name = step.GetArgumentAs<MPArgReturnString>(i, 103);
         if (!name)
             return 0;
-        groups[i] = GroupInActiveCollection(doc, name->m_value);
+        groups[i] = ::GroupInActiveCollection(*this, name->m_value);
         if (!groups[i])
-            return FailStep(doc, step, NotFoundText("Unable to locate Group", name->m_value));
+            return FailStep(*this, step, NotFoundText("Unable to locate Group", name->m_value));
     }
     auto* show = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     auto* rmsTolerance = show ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
@@ -259,11 +261,11 @@ int BestFitActiveGroups(CTDoc& doc, MPStep& step, bool scaleFree)
     double scale = 1.0;
     double maximum = maximumTolerance->m_value;
     double rms = 0.0;
-    if (!doc.BestFitGroupToGroup(groups[0], groups[1], show->m_value != 0, &worldMotion, &scale, &maximum, &rms,
-                                 scaleFree ? 1 : 0, nullptr)) {
+    if (!BestFitGroupToGroup(groups[0], groups[1], show->m_value != 0, &worldMotion, &scale, &maximum, &rms,
+                             scaleFree ? 1 : 0, nullptr)) {
         CString text;
         text.Format("%s", BKWLang.Get("Fit not possible"));
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     if (!scaleFree && prec(scale, 8) != 1.0)
         AfxMessageBox(BKWLang.Get("Warning: Non-Unity scale value"), MB_OK);
@@ -281,21 +283,11 @@ int BestFitActiveGroups(CTDoc& doc, MPStep& step, bool scaleFree)
             return 0;
         scaleResult->m_value = scale;
     }
-    return ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
-}
-
-int BestFitActiveGroupsScaleHeld(CTDoc& doc, MPStep& step)
-{
-    return BestFitActiveGroups(doc, step, false);
-}
-
-int BestFitActiveGroupsScaleFree(CTDoc& doc, MPStep& step)
-{
-    return BestFitActiveGroups(doc, step, true);
+    return ::ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
 }
 
 // "Best Fit Transformation - Group to Group (Scale Free)" with collection object names.
-int BestFitNamedGroups(CTDoc& doc, MPStep& step)
+int CTDoc::MPBestFitNamedGroups(MPStep& step)
 {
     Container* groups[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -303,10 +295,10 @@ int BestFitNamedGroups(CTDoc& doc, MPStep& step)
         if (!name)
             return 0;
         BlobRef found;
-        if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), found))
-            groups[i] = doc.GetDatabase().GetTargetGroup(found);
+        if (FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), found))
+            groups[i] = GetDatabase().GetTargetGroup(found);
         if (!groups[i])
-            return FailStep(doc, step, NotFoundText("Unable to locate Group", name->m_value.m_object));
+            return FailStep(*this, step, NotFoundText("Unable to locate Group", name->m_value.m_object));
     }
     auto* show = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     auto* rmsTolerance = show ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
@@ -317,11 +309,11 @@ int BestFitNamedGroups(CTDoc& doc, MPStep& step)
     ScalingTransform worldMotion;
     double maximum = maximumTolerance->m_value;
     double rms = 0.0;
-    if (!doc.BestFitGroupToGroupScaled(groups[0], groups[1], show->m_value != 0, &worldMotion, &maximum, &rms, 1,
-                                       &motion)) {
+    if (!BestFitGroupToGroupScaled(groups[0], groups[1], show->m_value != 0, &worldMotion, &maximum, &rms, 1,
+                                   &motion)) {
         CString text;
         text.Format("%s", BKWLang.Get("Fit not possible"));
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     auto* inWorking = step.GetArgumentAs<MPArgReturnTransform>(5, 109);
     auto* optimum = inWorking ? step.GetArgumentAs<MPArgReturnWorldTransformOperator>(6, 108) : nullptr;
@@ -333,19 +325,19 @@ int BestFitNamedGroups(CTDoc& doc, MPStep& step)
     optimum->m_value = worldMotion;
     rmsResult->m_value = rms;
     maximumResult->m_value = maximum;
-    return ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
+    return ::ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
 }
 
 // "Group To Surface Fit": the group's points fitted onto the surface without dialogs; the group
 // stays where it is, the motion and its quality are the results.
-int GroupToSurfaceFit(CTDoc& doc, MPStep& step)
+int CTDoc::MPGroupToSurfaceFit(MPStep& step)
 {
     MPObjectName groupName, surfaceName;
     Container* group = nullptr;
     Blob* surface = nullptr;
-    if (!doc.GetGroupFromArgument(step, 0, groupName, group) ||
-        !doc.GetObjectFromArgument(step, 1, surfaceName, surface, RUNTIME_CLASS(TrimmedSurf)))
-        return FailWithoutText(step);
+    if (!GetGroupFromArgument(step, 0, groupName, group) ||
+        !GetObjectFromArgument(step, 1, surfaceName, surface, RUNTIME_CLASS(TrimmedSurf)))
+        return ::FailWithoutText(step);
     // "Do Conventional Fit" is read, but the fit is the same either way.
     auto* conventional = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     auto* rmsTolerance = conventional ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
@@ -358,37 +350,37 @@ int GroupToSurfaceFit(CTDoc& doc, MPStep& step)
     BKWObArray<BlobRef> surfaces;
     surfaces.Add(new BlobRef(surface->GetRef()));
     BKWObArray<TargetRef> points;
-    AllTargets(*group, points);
+    ::AllTargets(*group, points);
     Transform motion;
     double maximum = 0.0;
     double rms = 0.0;
-    if (!doc.FitPointsToSurfaces(surfaces, points, 0, 0, &motion, &maximum, &rms))
-        return FailWithoutText(step);
+    if (!FitPointsToSurfaces(surfaces, points, 0, 0, &motion, &maximum, &rms))
+        return ::FailWithoutText(step);
     optimum->m_value = ScalingTransform(motion, 1.0);
     rmsResult->m_value = rms;
     maximumResult->m_value = maximum;
-    return ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
+    return ::ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
 }
 
-int TemperatureCompensateGroup(CTDoc& doc, MPStep& step)
+int CTDoc::MPTemperatureCompensateGroup(MPStep& step)
 {
     auto* source = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!source)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     BlobRef sourceRef;
     Container* original =
-        doc.FindObject(source->m_value.m_collection, source->m_value.m_object, RUNTIME_CLASS(Container), sourceRef)
+        FindObject(source->m_value.m_collection, source->m_value.m_object, RUNTIME_CLASS(Container), sourceRef)
             ? database.GetTargetGroup(sourceRef)
             : nullptr;
     if (!original)
-        return FailStep(doc, step, NotFoundText("Unable to locate Group", source->m_value.m_object));
+        return FailStep(*this, step, NotFoundText("Unable to locate Group", source->m_value.m_object));
     auto* frameName = step.GetArgumentAs<MPArgReturnString>(1, 103);
     if (!frameName)
         return 0;
     BlobRef frameRef;
-    if (!doc.FindObjectInActiveCollection(frameName->m_value, RUNTIME_CLASS(Frame), frameRef))
-        return FailStep(doc, step, NotFoundText("Unable to locate Frame", frameName->m_value));
+    if (!FindObjectInActiveCollection(frameName->m_value, RUNTIME_CLASS(Frame), frameRef))
+        return FailStep(*this, step, NotFoundText("Unable to locate Frame", frameName->m_value));
     auto* expansion = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
     auto* initial = expansion ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     auto* final = initial ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
@@ -401,32 +393,36 @@ int TemperatureCompensateGroup(CTDoc& doc, MPStep& step)
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         CTDoc::ThermalScalePoint(origin, *targets.BKWObArray<Target>::GetAt(i)->GetPosition(), initial->m_value,
                                  final->m_value, expansion->m_value, compensated[i]);
-        if (!CheckPlacement(doc, step, std::isfinite(final->m_value - initial->m_value) ? 2 : 4, compensated[i]))
+        if (!CheckPlacement(*this, step, std::isfinite(final->m_value - initial->m_value) ? 2 : 4, compensated[i]))
             return 0;
     }
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
     const CString name = collection->GetBlobs().MakeUniqueGroupName(output->m_value.m_object, FALSE);
     output->m_value.m_collection = collection->GetName();
     output->m_value.m_object = name;
-    auto* scaled = dynamic_cast<Container*>(collection->GetBlobs().GetAt(collection->GetBlobs().FindOrCreateGroup(name, true)));
+    auto* scaled =
+        dynamic_cast<Container*>(collection->GetBlobs().GetAt(collection->GetBlobs().FindOrCreateGroup(name, true)));
     if (!scaled)
-        return FailWithoutText(step);
+        return ::FailWithoutText(step);
     for (unsigned long i = 0; i < targets.GetSize(); ++i)
         scaled->AddTarget(compensated[i], targets.BKWObArray<Target>::GetAt(i)->GetName(), 0.0);
     original->SetVisible(false, false);
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     step.ReportSuccess();
     return 1;
 }
 
-const MPCommandRegistration fitGeometry(2838, &WithDocument<FitGeometryToGroup>);
-const MPCommandRegistration fitGeometryActive(2820, &WithDocument<FitGeometryToActiveGroup>);
-const MPCommandRegistration importFitProfiles(2956, &WithDocument<ImportGeometryFitProfiles>);
-const MPCommandRegistration bestFitGroups(2826, &WithDocument<BestFitActiveGroupsScaleHeld>);
-const MPCommandRegistration bestFitGroupsScaleFree(2827, &WithDocument<BestFitActiveGroupsScaleFree>);
-const MPCommandRegistration bestFitNamedGroups(2842, &WithDocument<BestFitNamedGroups>);
-const MPCommandRegistration temperatureCompensate(2829, &WithDocument<TemperatureCompensateGroup>);
-const MPCommandRegistration groupToSurfaceFit(2860, &WithDocument<GroupToSurfaceFit>);
-const MPCommandRegistration groupToSurfaceFitTyped(2862, &WithDocument<GroupToSurfaceFit>);
+namespace
+{
+
+const MPCommandRegistration fitGeometry(2838, &DocumentMember<&CTDoc::MPFitGeometryToGroup>);
+const MPCommandRegistration fitGeometryActive(2820, &DocumentMember<&CTDoc::MPFitGeometryToActiveGroup>);
+const MPCommandRegistration importFitProfiles(2956, &DocumentMember<&CTDoc::MPImportGeometryFitProfiles>);
+const MPCommandRegistration bestFitGroups(2826, &DocumentMember<&CTDoc::MPBestFitActiveGroups, false>);
+const MPCommandRegistration bestFitGroupsScaleFree(2827, &DocumentMember<&CTDoc::MPBestFitActiveGroups, true>);
+const MPCommandRegistration bestFitNamedGroups(2842, &DocumentMember<&CTDoc::MPBestFitNamedGroups>);
+const MPCommandRegistration temperatureCompensate(2829, &DocumentMember<&CTDoc::MPTemperatureCompensateGroup>);
+const MPCommandRegistration groupToSurfaceFit(2860, &DocumentMember<&CTDoc::MPGroupToSurfaceFit>);
+const MPCommandRegistration groupToSurfaceFitTyped(2862, &DocumentMember<&CTDoc::MPGroupToSurfaceFit>);
 
 } // namespace

@@ -60,85 +60,6 @@ Vector WorkingAxes(const CTDoc& doc, const Vector& world)
     return working;
 }
 
-// "Get Line Properties": the stored length, negative for a reversed line; the projected angles of
-// the direction in the order XY, YZ, XZ plane whatever the labels of the command's version.
-int LineProperties(CTDoc& doc, MPStep& step)
-{
-    Line* line = ObjectArgument<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line");
-    if (!line)
-        return 0;
-    Vector begin, end, angles;
-    line->GetEndPoints(begin, end);
-    begin = Working(doc, begin);
-    end = Working(doc, end);
-    line->GetProjectedAngles(angles);
-    return Finish(step, StepResults(step, 1)
-                            .Vec(begin)
-                            .Vec(end)
-                            .Vec(end - begin)
-                            .Real(line->GetLength())
-                            .Real(angles.x)
-                            .Real(angles.y)
-                            .Real(angles.z));
-}
-
-// "Get Plane Properties": the normal, the origin and D of the plane's equation in the working frame.
-int PlaneProperties(CTDoc& doc, MPStep& step)
-{
-    Plane* plane = ObjectArgument<Plane>(doc, step, 0, RUNTIME_CLASS(Plane), "Unable to locate Plane");
-    if (!plane)
-        return 0;
-    const Vector normal = WorkingAxes(doc, plane->GetTransform().GetZAxis());
-    const Vector origin = Working(doc, plane->GetTranslation());
-    return Finish(step, StepResults(step, 1).Vec(normal).Vec(origin).Real(-normal.Dot(origin)));
-}
-
-int SphereProperties(CTDoc& doc, MPStep& step)
-{
-    Ball* sphere = ObjectArgument<Ball>(doc, step, 0, RUNTIME_CLASS(Ball), "Unable to locate Sphere");
-    if (!sphere)
-        return 0;
-    return Finish(step, StepResults(step, 1)
-                            .Vec(Working(doc, sphere->GetSphereCenter()))
-                            .Real(sphere->m_radius)
-                            .Real(2.0 * sphere->m_radius));
-}
-
-int CircleProperties(CTDoc& doc, MPStep& step)
-{
-    Circle* circle = ObjectArgument<Circle>(doc, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
-    if (!circle)
-        return 0;
-    Vector normal;
-    circle->GetDirection(normal);
-    return Finish(step, StepResults(step, 1)
-                            .Vec(Working(doc, circle->GetTranslation()))
-                            .Vec(WorkingAxes(doc, normal))
-                            .Real(circle->m_radius)
-                            .Real(2.0 * circle->m_radius));
-}
-
-// "Get Cylinder Properties": the axis from the base towards the end point.
-int CylinderProperties(CTDoc& doc, MPStep& step)
-{
-    Cylinder* cylinder = ObjectArgument<Cylinder>(doc, step, 0, RUNTIME_CLASS(Cylinder), "Unable to locate Cylinder");
-    if (!cylinder)
-        return 0;
-    Vector begin, end;
-    cylinder->GetAxisEndPoints(begin, end);
-    begin = Working(doc, begin);
-    end = Working(doc, end);
-    Vector axis = end - begin;
-    axis.Normalize();
-    return Finish(step, StepResults(step, 1)
-                            .Vec(begin)
-                            .Vec(end)
-                            .Vec(axis)
-                            .Real(cylinder->m_length)
-                            .Real(cylinder->m_diameter / 2.0)
-                            .Real(cylinder->m_diameter));
-}
-
 // Writes the angle, then fails the step without a text when a positive tolerance is exceeded; the
 // bounds themselves pass.
 int CheckAngle(MPStep& step, double angle)
@@ -155,48 +76,149 @@ int CheckAngle(MPStep& step, double angle)
     return StepSucceeded(step);
 }
 
-int PlanePlaneAngle(CTDoc& doc, MPStep& step)
+} // namespace
+} // namespace object_property_commands
+
+// "Get Line Properties": the stored length, negative for a reversed line; the projected angles of
+// the direction in the order XY, YZ, XZ plane whatever the labels of the command's version.
+int CTDoc::MPLineProperties(MPStep& step)
 {
-    Plane* first = ObjectArgument<Plane>(doc, step, 0, RUNTIME_CLASS(Plane), "Unable to locate Plane", false);
-    Plane* second =
-        first ? ObjectArgument<Plane>(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane", false) : nullptr;
-    return second ? CheckAngle(step, CTDoc::AngleBetweenDirections(*first, *second)) : 0;
+    Line* line =
+        object_property_commands::ObjectArgument<Line>(*this, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line");
+    if (!line)
+        return 0;
+    Vector begin, end, angles;
+    line->GetEndPoints(begin, end);
+    begin = object_property_commands::Working(*this, begin);
+    end = object_property_commands::Working(*this, end);
+    line->GetProjectedAngles(angles);
+    return object_property_commands::Finish(step, StepResults(step, 1)
+                                                      .Vec(begin)
+                                                      .Vec(end)
+                                                      .Vec(end - begin)
+                                                      .Real(line->GetLength())
+                                                      .Real(angles.x)
+                                                      .Real(angles.y)
+                                                      .Real(angles.z));
 }
 
-int LinePlaneAngle(CTDoc& doc, MPStep& step)
+// "Get Plane Properties": the normal, the origin and D of the plane's equation in the working frame.
+int CTDoc::MPPlaneProperties(MPStep& step)
 {
-    Line* line = ObjectArgument<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line", false);
     Plane* plane =
-        line ? ObjectArgument<Plane>(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane", false) : nullptr;
-    return plane ? CheckAngle(step, CTDoc::LineToPlaneAngle(*line, *plane)) : 0;
+        object_property_commands::ObjectArgument<Plane>(*this, step, 0, RUNTIME_CLASS(Plane), "Unable to locate Plane");
+    if (!plane)
+        return 0;
+    const Vector normal = object_property_commands::WorkingAxes(*this, plane->GetTransform().GetZAxis());
+    const Vector origin = object_property_commands::Working(*this, plane->GetTranslation());
+    return object_property_commands::Finish(step,
+                                            StepResults(step, 1).Vec(normal).Vec(origin).Real(-normal.Dot(origin)));
 }
 
-int LineLineAngle(CTDoc& doc, MPStep& step)
+int CTDoc::MPSphereProperties(MPStep& step)
 {
-    Line* first = ObjectArgument<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line", false);
-    Line* second =
-        first ? ObjectArgument<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line", false) : nullptr;
+    Ball* sphere =
+        object_property_commands::ObjectArgument<Ball>(*this, step, 0, RUNTIME_CLASS(Ball), "Unable to locate Sphere");
+    if (!sphere)
+        return 0;
+    return object_property_commands::Finish(
+        step, StepResults(step, 1)
+                  .Vec(object_property_commands::Working(*this, sphere->GetSphereCenter()))
+                  .Real(sphere->m_radius)
+                  .Real(2.0 * sphere->m_radius));
+}
+
+int CTDoc::MPCircleProperties(MPStep& step)
+{
+    Circle* circle = object_property_commands::ObjectArgument<Circle>(*this, step, 0, RUNTIME_CLASS(Circle),
+                                                                      "Unable to locate Circle");
+    if (!circle)
+        return 0;
+    Vector normal;
+    circle->GetDirection(normal);
+    return object_property_commands::Finish(step,
+                                            StepResults(step, 1)
+                                                .Vec(object_property_commands::Working(*this, circle->GetTranslation()))
+                                                .Vec(object_property_commands::WorkingAxes(*this, normal))
+                                                .Real(circle->m_radius)
+                                                .Real(2.0 * circle->m_radius));
+}
+
+// "Get Cylinder Properties": the axis from the base towards the end point.
+int CTDoc::MPCylinderProperties(MPStep& step)
+{
+    Cylinder* cylinder = object_property_commands::ObjectArgument<Cylinder>(*this, step, 0, RUNTIME_CLASS(Cylinder),
+                                                                            "Unable to locate Cylinder");
+    if (!cylinder)
+        return 0;
+    Vector begin, end;
+    cylinder->GetAxisEndPoints(begin, end);
+    begin = object_property_commands::Working(*this, begin);
+    end = object_property_commands::Working(*this, end);
+    Vector axis = end - begin;
+    axis.Normalize();
+    return object_property_commands::Finish(step, StepResults(step, 1)
+                                                      .Vec(begin)
+                                                      .Vec(end)
+                                                      .Vec(axis)
+                                                      .Real(cylinder->m_length)
+                                                      .Real(cylinder->m_diameter / 2.0)
+                                                      .Real(cylinder->m_diameter));
+}
+
+int CTDoc::MPPlanePlaneAngle(MPStep& step)
+{
+    Plane* first = object_property_commands::ObjectArgument<Plane>(*this, step, 0, RUNTIME_CLASS(Plane),
+                                                                   "Unable to locate Plane", false);
+    Plane* second = first ? object_property_commands::ObjectArgument<Plane>(*this, step, 1, RUNTIME_CLASS(Plane),
+                                                                            "Unable to locate Plane", false)
+                          : nullptr;
+    return second ? object_property_commands::CheckAngle(step, CTDoc::AngleBetweenDirections(*first, *second)) : 0;
+}
+
+int CTDoc::MPLinePlaneAngle(MPStep& step)
+{
+    Line* line = object_property_commands::ObjectArgument<Line>(*this, step, 0, RUNTIME_CLASS(Line),
+                                                                "Unable to locate Line", false);
+    Plane* plane = line ? object_property_commands::ObjectArgument<Plane>(*this, step, 1, RUNTIME_CLASS(Plane),
+                                                                          "Unable to locate Plane", false)
+                        : nullptr;
+    return plane ? object_property_commands::CheckAngle(step, CTDoc::LineToPlaneAngle(*line, *plane)) : 0;
+}
+
+int CTDoc::MPLineLineAngle(MPStep& step)
+{
+    Line* first = object_property_commands::ObjectArgument<Line>(*this, step, 0, RUNTIME_CLASS(Line),
+                                                                 "Unable to locate Line", false);
+    Line* second = first ? object_property_commands::ObjectArgument<Line>(*this, step, 1, RUNTIME_CLASS(Line),
+                                                                          "Unable to locate Line", false)
+                         : nullptr;
     if (!second)
         return 0;
     Vector firstDirection, secondDirection;
     first->GetAxisDirection(firstDirection);
     second->GetAxisDirection(secondDirection);
-    return CheckAngle(step, firstDirection.AngleBetween(secondDirection));
+    return object_property_commands::CheckAngle(step, firstDirection.AngleBetween(secondDirection));
 }
 
-const MPCommandRegistration lineProperties(2772, &WithDocument<LineProperties>);
-const MPCommandRegistration linePropertiesOld(2809, &WithDocument<LineProperties>);
-const MPCommandRegistration planeProperties(2774, &WithDocument<PlaneProperties>);
-const MPCommandRegistration planePropertiesOld(2815, &WithDocument<PlaneProperties>);
-const MPCommandRegistration sphereProperties(2773, &WithDocument<SphereProperties>);
-const MPCommandRegistration spherePropertiesOld(2817, &WithDocument<SphereProperties>);
-const MPCommandRegistration circleProperties(2775, &WithDocument<CircleProperties>);
-const MPCommandRegistration circlePropertiesOld(2818, &WithDocument<CircleProperties>);
-const MPCommandRegistration cylinderProperties(2776, &WithDocument<CylinderProperties>);
-const MPCommandRegistration cylinderPropertiesOld(2816, &WithDocument<CylinderProperties>);
-const MPCommandRegistration planePlaneAngle(2855, &WithDocument<PlanePlaneAngle>);
-const MPCommandRegistration linePlaneAngle(2856, &WithDocument<LinePlaneAngle>);
-const MPCommandRegistration lineLineAngle(2857, &WithDocument<LineLineAngle>);
+namespace object_property_commands
+{
+namespace
+{
+
+const MPCommandRegistration lineProperties(2772, &DocumentMember<&CTDoc::MPLineProperties>);
+const MPCommandRegistration linePropertiesOld(2809, &DocumentMember<&CTDoc::MPLineProperties>);
+const MPCommandRegistration planeProperties(2774, &DocumentMember<&CTDoc::MPPlaneProperties>);
+const MPCommandRegistration planePropertiesOld(2815, &DocumentMember<&CTDoc::MPPlaneProperties>);
+const MPCommandRegistration sphereProperties(2773, &DocumentMember<&CTDoc::MPSphereProperties>);
+const MPCommandRegistration spherePropertiesOld(2817, &DocumentMember<&CTDoc::MPSphereProperties>);
+const MPCommandRegistration circleProperties(2775, &DocumentMember<&CTDoc::MPCircleProperties>);
+const MPCommandRegistration circlePropertiesOld(2818, &DocumentMember<&CTDoc::MPCircleProperties>);
+const MPCommandRegistration cylinderProperties(2776, &DocumentMember<&CTDoc::MPCylinderProperties>);
+const MPCommandRegistration cylinderPropertiesOld(2816, &DocumentMember<&CTDoc::MPCylinderProperties>);
+const MPCommandRegistration planePlaneAngle(2855, &DocumentMember<&CTDoc::MPPlanePlaneAngle>);
+const MPCommandRegistration linePlaneAngle(2856, &DocumentMember<&CTDoc::MPLinePlaneAngle>);
+const MPCommandRegistration lineLineAngle(2857, &DocumentMember<&CTDoc::MPLineLineAngle>);
 
 } // namespace
 } // namespace object_property_commands

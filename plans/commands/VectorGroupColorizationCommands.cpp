@@ -44,78 +44,6 @@ bool BaseColorArgument(MPStep& step, int argument, Vector& color)
     return index >= 0;
 }
 
-// "Set Vector Group Display Attributes": argument 0 takes the block assembled from the other
-// arguments; no group and no default changes.
-int DisplayAttributes(CTDoc&, MPStep& step)
-{
-    auto* block = step.GetArgumentAs<MPArgReturnColorizationOptions>(0, 230);
-    if (!block)
-        return 0;
-    MPColorizationOptions options(block->m_value);
-    VectorContainerDisplayOpt& display = options.m_displayOptions;
-    ColorObOpt& scale = options.m_colorOptions;
-    BOOL* flags[] = {&display.m_bProjectorArrowheads, &display.m_bIndicateValues};
-    for (int i = 0; i < 2; ++i) {
-        auto* flag = step.GetArgumentAs<MPArgReturnBool>(1 + i, 104);
-        if (!flag)
-            return 0;
-        *flags[i] = flag->m_value != 0;
-    }
-    auto* magnification = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
-    auto* width = magnification ? step.GetArgumentAs<MPArgReturnInt>(4, 100) : nullptr;
-    auto* blotches = width ? step.GetArgumentAs<MPArgReturnBool>(5, 104) : nullptr;
-    auto* blotchSize = blotches ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
-    if (!blotchSize)
-        return 0;
-    display.m_dMagnification = magnification->m_value;
-    display.m_nVectorWidth = width->m_value;
-    display.m_bLegacyBlotches = blotches->m_value != 0;
-    display.m_dBlotchSize = blotchSize->m_value;
-    BOOL* barFlags[] = {&display.m_bOutOfToleranceOnly, &display.m_bShowColorBar, &display.m_bShowPercentages,
-                        &display.m_bShowFractions};
-    for (int i = 0; i < 4; ++i) {
-        auto* flag = step.GetArgumentAs<MPArgReturnBool>(7 + i, 104);
-        if (!flag)
-            return 0;
-        *barFlags[i] = flag->m_value != 0;
-    }
-    double* limits[] = {&scale.m_dHighSaturation, &scale.m_dLowSaturation, &scale.m_dHighTolerance,
-                        &scale.m_dLowTolerance};
-    for (int i = 0; i < 4; ++i) {
-        auto* limit = step.GetArgumentAs<MPArgReturnDouble>(11 + i, 101);
-        if (!limit)
-            return 0;
-        *limits[i] = limit->m_value;
-    }
-    auto* method = step.GetArgumentAs<MPArgReturnString>(15, 103);
-    if (!method)
-        return 0;
-    const int ranging = ChoiceIndex(method->m_value, {"Use Object Color (No Colorization)", "Toleranced (Go / No-Go)",
-                                                      "Toleranced (Continuous)", "Continuous Over Entire Range"});
-    if (ranging < 0)
-        return StepFailedWithoutText(step);
-    scale.m_nRangingMethod = ranging;
-    if (!BaseColorArgument(step, 16, scale.m_highColor) || !BaseColorArgument(step, 17, scale.m_midColor) ||
-        !BaseColorArgument(step, 18, scale.m_lowColor))
-        return StepFailedWithoutText(step);
-    block = step.GetArgumentAs<MPArgReturnColorizationOptions>(0, 230);
-    if (!block)
-        return 0;
-    block->m_value.CopyFrom(options);
-    return StepSucceeded(step);
-}
-
-// "Set Default Colorization Options": what vector groups made with the job start from.
-int DefaultColorization(CTDoc& doc, MPStep& step)
-{
-    auto* block = step.GetArgumentAs<MPArgReturnColorizationOptions>(0, 230);
-    if (!block)
-        return 0;
-    *doc.m_pColorObOpt = block->m_value.m_colorOptions;
-    doc.m_pVectorGroupDisplayOpt->Copy(block->m_value.m_displayOptions);
-    return StepSucceeded(step);
-}
-
 // The vector groups a step colours, and whether a listed one was not found.
 struct ListedGroups {
     std::vector<VectorContainer*> groups;
@@ -204,30 +132,104 @@ void AutoRange(const std::vector<VectorContainer*>& groups, bool individually, b
     }
 }
 
+} // namespace
+
+// "Set Vector Group Display Attributes": argument 0 takes the block assembled from the other
+// arguments; no group and no default changes.
+int CTDoc::MPDisplayAttributes(MPStep& step)
+{
+    auto* block = step.GetArgumentAs<MPArgReturnColorizationOptions>(0, 230);
+    if (!block)
+        return 0;
+    MPColorizationOptions options(block->m_value);
+    VectorContainerDisplayOpt& display = options.m_displayOptions;
+    ColorObOpt& scale = options.m_colorOptions;
+    BOOL* flags[] = {&display.m_bProjectorArrowheads, &display.m_bIndicateValues};
+    for (int i = 0; i < 2; ++i) {
+        auto* flag = step.GetArgumentAs<MPArgReturnBool>(1 + i, 104);
+        if (!flag)
+            return 0;
+        *flags[i] = flag->m_value != 0;
+    }
+    auto* magnification = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    auto* width = magnification ? step.GetArgumentAs<MPArgReturnInt>(4, 100) : nullptr;
+    auto* blotches = width ? step.GetArgumentAs<MPArgReturnBool>(5, 104) : nullptr;
+    auto* blotchSize = blotches ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
+    if (!blotchSize)
+        return 0;
+    display.m_dMagnification = magnification->m_value;
+    display.m_nVectorWidth = width->m_value;
+    display.m_bLegacyBlotches = blotches->m_value != 0;
+    display.m_dBlotchSize = blotchSize->m_value;
+    BOOL* barFlags[] = {&display.m_bOutOfToleranceOnly, &display.m_bShowColorBar, &display.m_bShowPercentages,
+                        &display.m_bShowFractions};
+    for (int i = 0; i < 4; ++i) {
+        auto* flag = step.GetArgumentAs<MPArgReturnBool>(7 + i, 104);
+        if (!flag)
+            return 0;
+        *barFlags[i] = flag->m_value != 0;
+    }
+    double* limits[] = {&scale.m_dHighSaturation, &scale.m_dLowSaturation, &scale.m_dHighTolerance,
+                        &scale.m_dLowTolerance};
+    for (int i = 0; i < 4; ++i) {
+        auto* limit = step.GetArgumentAs<MPArgReturnDouble>(11 + i, 101);
+        if (!limit)
+            return 0;
+        *limits[i] = limit->m_value;
+    }
+    auto* method = step.GetArgumentAs<MPArgReturnString>(15, 103);
+    if (!method)
+        return 0;
+    const int ranging = ::ChoiceIndex(method->m_value, {"Use Object Color (No Colorization)", "Toleranced (Go / No-Go)",
+                                                        "Toleranced (Continuous)", "Continuous Over Entire Range"});
+    if (ranging < 0)
+        return StepFailedWithoutText(step);
+    scale.m_nRangingMethod = ranging;
+    if (!::BaseColorArgument(step, 16, scale.m_highColor) || !::BaseColorArgument(step, 17, scale.m_midColor) ||
+        !::BaseColorArgument(step, 18, scale.m_lowColor))
+        return StepFailedWithoutText(step);
+    block = step.GetArgumentAs<MPArgReturnColorizationOptions>(0, 230);
+    if (!block)
+        return 0;
+    block->m_value.CopyFrom(options);
+    return StepSucceeded(step);
+}
+
+// "Set Default Colorization Options": what vector groups made with the job start from.
+int CTDoc::MPDefaultColorization(MPStep& step)
+{
+    auto* block = step.GetArgumentAs<MPArgReturnColorizationOptions>(0, 230);
+    if (!block)
+        return 0;
+    *m_pColorObOpt = block->m_value.m_colorOptions;
+    m_pVectorGroupDisplayOpt->Copy(block->m_value.m_displayOptions);
+    return StepSucceeded(step);
+}
+
 // "Auto-Range and Set Vector Group Colorization (Selected)" and "(All)".
-template <bool all> int AutoRangeColorization(CTDoc& doc, MPStep& step)
+int CTDoc::MPAutoRangeColorization(MPStep& step, bool all)
 {
     ListedGroups listed;
-    if constexpr (all)
-        listed.groups = AllGroups(doc);
-    else if (!ReadListedGroups(doc, step, 0, listed))
+    if (all)
+        listed.groups = ::AllGroups(*this);
+    else if (!::ReadListedGroups(*this, step, 0, listed))
         return 0;
     const int first = all ? 0 : 1;
     auto* individually = step.GetArgumentAs<MPArgReturnBool>(first, 104);
     auto* block = individually ? step.GetArgumentAs<MPArgReturnColorizationOptions>(first + 1, 230) : nullptr;
     if (!block)
         return 0;
-    AutoRange(listed.groups, individually->m_value != 0, !all, MPColorizationOptions(block->m_value));
-    return FinishColoring(doc, step, listed.missing);
+    ::AutoRange(listed.groups, individually->m_value != 0, !all, MPColorizationOptions(block->m_value));
+    return ::FinishColoring(*this, step, listed.missing);
 }
 
 // "Set Vector Group Colorization Options (Selected)" and "(All)": display part and colour scale.
-template <bool all> int SetColorization(CTDoc& doc, MPStep& step)
+int CTDoc::MPSetColorization(MPStep& step, bool all)
 {
     ListedGroups listed;
-    if constexpr (all)
-        listed.groups = AllGroups(doc);
-    else if (!ReadListedGroups(doc, step, 0, listed))
+    if (all)
+        listed.groups = ::AllGroups(*this);
+    else if (!::ReadListedGroups(*this, step, 0, listed))
         return 0;
     auto* block = step.GetArgumentAs<MPArgReturnColorizationOptions>(all ? 0 : 1, 230);
     if (!block)
@@ -236,14 +238,17 @@ template <bool all> int SetColorization(CTDoc& doc, MPStep& step)
         group->SetDisplayOptions(block->m_value.m_displayOptions);
         group->GetColorScale().GetOptions() = block->m_value.m_colorOptions;
     }
-    return FinishColoring(doc, step, listed.missing);
+    return ::FinishColoring(*this, step, listed.missing);
 }
 
-const MPCommandRegistration defaultColorization(2802, &WithDocument<DefaultColorization>);
-const MPCommandRegistration displayAttributes(2584, &WithDocument<DisplayAttributes>);
-const MPCommandRegistration autoRangeSelected(2580, &WithDocument<AutoRangeColorization<false>>);
-const MPCommandRegistration autoRangeAll(2581, &WithDocument<AutoRangeColorization<true>>);
-const MPCommandRegistration setColorizationSelected(2582, &WithDocument<SetColorization<false>>);
-const MPCommandRegistration setColorizationAll(2583, &WithDocument<SetColorization<true>>);
+namespace
+{
+
+const MPCommandRegistration defaultColorization(2802, &DocumentMember<&CTDoc::MPDefaultColorization>);
+const MPCommandRegistration displayAttributes(2584, &DocumentMember<&CTDoc::MPDisplayAttributes>);
+const MPCommandRegistration autoRangeSelected(2580, &DocumentMember<&CTDoc::MPAutoRangeColorization, false>);
+const MPCommandRegistration autoRangeAll(2581, &DocumentMember<&CTDoc::MPAutoRangeColorization, true>);
+const MPCommandRegistration setColorizationSelected(2582, &DocumentMember<&CTDoc::MPSetColorization, false>);
+const MPCommandRegistration setColorizationAll(2583, &DocumentMember<&CTDoc::MPSetColorization, true>);
 
 } // namespace

@@ -79,78 +79,12 @@ int WriteVectorInWorking(CTDoc& doc, MPStep& step, int first, const GVector& vec
     return StepSucceeded(step);
 }
 
-// "Get Vector From Vector Group By Name": the first vector of the name.
-int VectorByName(CTDoc& doc, MPStep& step)
-{
-    VectorContainer* group = VectorGroupArgument(doc, step, 0, "Group not found");
-    auto* name = group ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
-    if (!name)
-        return 0;
-    VectorIndex found;
-    if (!group->GetVectors().FindVector(name->m_value, &found))
-        return FailStep(doc, step, BKWLang.Get("Match not found for specified Vector Name."));
-    return WriteVectorInWorking(doc, step, 2, *group->GetVectors().GetVector(found));
-}
-
-// "Get i-th Vector From Vector Group": positions from 0; a negative one is out of range too.
-int VectorAtIndex(CTDoc& doc, MPStep& step)
-{
-    VectorContainer* group = VectorGroupArgument(doc, step, 0, "Group not found");
-    auto* index = group ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
-    if (!index)
-        return 0;
-    if (static_cast<unsigned long>(index->m_value) >= static_cast<unsigned long>(group->GetVectors().GetCount()))
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
-    const GVector& vector = *group->GetVectors().GetVector(VectorIndex(int(index->m_value)));
-    auto* name = step.GetArgumentAs<MPArgReturnString>(2, 103);
-    if (!name)
-        return 0;
-    name->m_value = vector.m_name;
-    return WriteVectorInWorking(doc, step, 3, vector);
-}
-
-// "Delete i-th Vector From Vector Group".
-int DeleteVectorAtIndex(CTDoc& doc, MPStep& step)
-{
-    VectorContainer* group = VectorGroupArgument(doc, step, 0, "Group not found");
-    auto* index = group ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
-    if (!index)
-        return 0;
-    if (!group->RemoveVector(VectorIndex(int(index->m_value))))
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
-    return StepSucceeded(step);
-}
-
-// "Get Vector Group Properties": counts and statistics of the signed magnitudes, and the tolerances.
-int VectorGroupProperties(CTDoc& doc, MPStep& step)
-{
-    VectorContainer* group = VectorGroupArgument(doc, step, 0, "Vector Group not found");
-    if (!group || !WriteInt(step, 1, group->GetVectors().GetCount()))
-        return 0;
-    const ColorObVX& scale = group->GetColorScale();
-    int inCount = 0, outCount = 0;
-    double inPercent = 0, outPercent = 0;
-    if (!scale.GetToleranceCounts(inCount, outCount, inPercent, outPercent))
-        return StepFailedWithoutText(step);
-    const ColorObOpt& options = scale.GetOptions();
-    const double statistics[] = {
-        inPercent,      outPercent,          scale.GetMaxofAbs(),      scale.GetMinofAbs(),
-        scale.GetMax(), scale.GetMin(),      scale.GetStdDev(),        scale.GetStdDevMeanZero(),
-        scale.GetAvg(), scale.GetAvgofAbs(), options.m_dHighTolerance, options.m_dLowTolerance};
-    if (!WriteInt(step, 2, inCount) || !WriteInt(step, 3, outCount))
-        return 0;
-    for (int i = 0; i < int(std::size(statistics)); ++i)
-        if (!WriteDouble(step, 4 + i, statistics[i]))
-            return 0;
-    return StepSucceeded(step);
-}
-
 // "Construct a Vector in Working Coordinates(Begin/Delta)" (byMagnitude false) and
 // "(Begin/Direction/Mag.)": appended to the active collection's group of the name, made when absent.
 // False after failing the step, naming the argument, when the vector's begin or end would lie where the job
 // cannot place it, checked before the group is found or made; true when they fit or an argument cannot be
 // read (its reader fails the step).
-template <bool byMagnitude> bool WorkingVectorFits(CTDoc& doc, MPStep& step)
+bool WorkingVectorFits(CTDoc& doc, MPStep& step, bool byMagnitude)
 {
     auto* begin = step.GetArgumentAs<MPArgReturnVector>(2, 105, true);
     auto* along = step.GetArgumentAs<MPArgReturnVector>(3, 105, true);
@@ -178,14 +112,95 @@ template <bool byMagnitude> bool WorkingVectorFits(CTDoc& doc, MPStep& step)
     return CheckPlacement(doc, step, length, base + vector);
 }
 
-template <bool byMagnitude> int VectorInWorking(CTDoc& doc, MPStep& step)
+// The point group of a collection object name argument; false after failing the step with
+// "Unable to locate group <name>" (or after the read failed it).
+bool PointGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& found)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name)
+        return false;
+    if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), found))
+        return true;
+    FailStep(doc, step, NotFoundText("Unable to locate group", name->m_value.m_object));
+    return false;
+}
+
+} // namespace
+
+// "Get Vector From Vector Group By Name": the first vector of the name.
+int CTDoc::MPVectorByName(MPStep& step)
+{
+    VectorContainer* group = ::VectorGroupArgument(*this, step, 0, "Group not found");
+    auto* name = group ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!name)
+        return 0;
+    VectorIndex found;
+    if (!group->GetVectors().FindVector(name->m_value, &found))
+        return FailStep(*this, step, BKWLang.Get("Match not found for specified Vector Name."));
+    return ::WriteVectorInWorking(*this, step, 2, *group->GetVectors().GetVector(found));
+}
+
+// "Get i-th Vector From Vector Group": positions from 0; a negative one is out of range too.
+int CTDoc::MPVectorAtIndex(MPStep& step)
+{
+    VectorContainer* group = ::VectorGroupArgument(*this, step, 0, "Group not found");
+    auto* index = group ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!index)
+        return 0;
+    if (static_cast<unsigned long>(index->m_value) >= static_cast<unsigned long>(group->GetVectors().GetCount()))
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
+    const GVector& vector = *group->GetVectors().GetVector(VectorIndex(int(index->m_value)));
+    auto* name = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    if (!name)
+        return 0;
+    name->m_value = vector.m_name;
+    return ::WriteVectorInWorking(*this, step, 3, vector);
+}
+
+// "Delete i-th Vector From Vector Group".
+int CTDoc::MPDeleteVectorAtIndex(MPStep& step)
+{
+    VectorContainer* group = ::VectorGroupArgument(*this, step, 0, "Group not found");
+    auto* index = group ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!index)
+        return 0;
+    if (!group->RemoveVector(VectorIndex(int(index->m_value))))
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
+    return StepSucceeded(step);
+}
+
+// "Get Vector Group Properties": counts and statistics of the signed magnitudes, and the tolerances.
+int CTDoc::MPVectorGroupProperties(MPStep& step)
+{
+    VectorContainer* group = ::VectorGroupArgument(*this, step, 0, "Vector Group not found");
+    if (!group || !::WriteInt(step, 1, group->GetVectors().GetCount()))
+        return 0;
+    const ColorObVX& scale = group->GetColorScale();
+    int inCount = 0, outCount = 0;
+    double inPercent = 0, outPercent = 0;
+    if (!scale.GetToleranceCounts(inCount, outCount, inPercent, outPercent))
+        return StepFailedWithoutText(step);
+    const ColorObOpt& options = scale.GetOptions();
+    const double statistics[] = {
+        inPercent,      outPercent,          scale.GetMaxofAbs(),      scale.GetMinofAbs(),
+        scale.GetMax(), scale.GetMin(),      scale.GetStdDev(),        scale.GetStdDevMeanZero(),
+        scale.GetAvg(), scale.GetAvgofAbs(), options.m_dHighTolerance, options.m_dLowTolerance};
+    if (!::WriteInt(step, 2, inCount) || !::WriteInt(step, 3, outCount))
+        return 0;
+    for (int i = 0; i < int(std::size(statistics)); ++i)
+        if (!::WriteDouble(step, 4 + i, statistics[i]))
+            return 0;
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPVectorInWorking(MPStep& step, bool byMagnitude)
 {
     auto* groupName = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!groupName)
         return 0;
-    if (!WorkingVectorFits<byMagnitude>(doc, step))
+    if (!::WorkingVectorFits(*this, step, byMagnitude))
         return 0;
-    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    CollectionBlobs& objects = GetDatabase().GetActiveCollection()->GetBlobs();
     auto* group = static_cast<VectorContainer*>(objects.GetAt(objects.FindOrCreateVectorGroup(groupName->m_value)));
     auto* name = step.GetArgumentAs<MPArgReturnString>(1, 103);
     auto* begin = name ? step.GetArgumentAs<MPArgReturnVector>(2, 105) : nullptr;
@@ -193,10 +208,10 @@ template <bool byMagnitude> int VectorInWorking(CTDoc& doc, MPStep& step)
     if (!along)
         return 0;
     Vector base, vector;
-    doc.FromWorking(begin->m_value, base);
-    doc.FromWorkingRot(along->m_value, vector);
+    FromWorking(begin->m_value, base);
+    FromWorkingRot(along->m_value, vector);
     int direction = 1;
-    if constexpr (byMagnitude) {
+    if (byMagnitude) {
         auto* magnitude = step.GetArgumentAs<MPArgReturnDouble>(4, 101);
         if (!magnitude)
             return 0;
@@ -219,31 +234,31 @@ template <bool byMagnitude> int VectorInWorking(CTDoc& doc, MPStep& step)
                 name->m_value.GetString());
     group->GetHistory().AddEntry(line, LogEntry::eHistory);
     StepSucceeded(step);
-    doc.DeferViewUpdate();
+    DeferViewUpdate();
     return 1;
 }
 
 // "Construct Vectors WildCard Selection": copies of the vectors whose collection, group and name match
 // the three patterns, appended to the target group. A group scans only the vectors it held when its
 // scan began, so a target among the sources does not match its own new copies.
-int VectorsByWildcard(CTDoc& doc, MPStep& step)
+int CTDoc::MPVectorsByWildcard(MPStep& step)
 {
     BKWObArray<BlobRef> sources;
     bool found = false, missing = false;
     if (!step.GetObjectNameList(0, sources, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     if (!found)
         return StepFailedWithoutText(step);
     auto* patterns = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     if (!patterns)
         return 0;
     if (!patterns->m_value.IsValid())
-        return FailStep(doc, step, BKWLang.Get("Blank Group or Target Names Not Allowed! Group::Target"));
+        return FailStep(*this, step, BKWLang.Get("Blank Group or Target Names Not Allowed! Group::Target"));
     auto* targetName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     auto* priorName = targetName ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
     if (!priorName)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection* targetCollection =
         database.GetCollection(database.FindOrCreateCollection(targetName->m_value.m_collection));
     CollectionBlobs& targetObjects = targetCollection->GetBlobs();
@@ -279,7 +294,7 @@ int VectorsByWildcard(CTDoc& doc, MPStep& step)
     }
     if (lines.GetSize() > 0)
         target->GetHistory().AddEntry(BKWLang.Get("MP Construct Vectors (Wildcard Match)"), lines, LogEntry::eHistory);
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     if (missing)
         step.ReportPartialSuccess();
     else
@@ -287,39 +302,26 @@ int VectorsByWildcard(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-// The point group of a collection object name argument; false after failing the step with
-// "Unable to locate group <name>" (or after the read failed it).
-bool PointGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& found)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
-    if (!name)
-        return false;
-    if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), found))
-        return true;
-    FailStep(doc, step, NotFoundText("Unable to locate group", name->m_value.m_object));
-    return false;
-}
-
 // "Construct a Vector Group - Group to Group Compare": the name made unique among the active
 // collection's vector groups and written back; the statistics of the lengths written, then tested
 // against the tolerances that are set (a statistic equal to its tolerance passes).
-int GroupToGroupCompare(CTDoc& doc, MPStep& step)
+int CTDoc::MPGroupToGroupCompare(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!name)
         return 0;
-    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    CollectionBlobs& objects = GetDatabase().GetActiveCollection()->GetBlobs();
     name->m_value = objects.MakeUniqueName(name->m_value, RUNTIME_CLASS(VectorContainer), TRUE);
     BlobRef groupA, groupB;
-    if (!PointGroupArgument(doc, step, 1, groupA) || !PointGroupArgument(doc, step, 2, groupB))
+    if (!::PointGroupArgument(*this, step, 1, groupA) || !::PointGroupArgument(*this, step, 2, groupB))
         return 0;
-    if (!doc.MakeGroupToGroupVectors(groupA, groupB, name->m_value, false))
-        return FailStep(doc, step, BKWLang.Get("Error computing Vector differences"));
+    if (!MakeGroupToGroupVectors(groupA, groupB, name->m_value, false))
+        return FailStep(*this, step, BKWLang.Get("Error computing Vector differences"));
     BlobRef made;
-    if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(VectorContainer), made))
+    if (!FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(VectorContainer), made))
         return StepFailedWithoutText(step);
-    const VectorContainer& group = *doc.GetDatabase().GetVectorGroup(made);
-    if (!WriteInt(step, 3, group.GetVectors().GetCount()))
+    const VectorContainer& group = *GetDatabase().GetVectorGroup(made);
+    if (!::WriteInt(step, 3, group.GetVectors().GetCount()))
         return 0;
     double tolerances[3];
     for (int i = 0; i < 3; ++i) {
@@ -330,38 +332,38 @@ int GroupToGroupCompare(CTDoc& doc, MPStep& step)
     }
     const double statistics[3] = {group.GetValueRms(), group.GetValueAbsMax(), group.GetValueAverage()};
     for (int i = 0; i < 3; ++i)
-        if (!WriteDouble(step, 7 + i, statistics[i]))
+        if (!::WriteDouble(step, 7 + i, statistics[i]))
             return 0;
     for (int i = 0; i < 3; ++i)
         if (tolerances[i] > 0 && tolerances[i] < statistics[i])
             return StepFailedWithoutText(step);
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
 // "Construct a Vector Group - Area Profile Check": the result takes the name of argument 4 unchanged.
-int AreaProfileCheck(CTDoc& doc, MPStep& step)
+int CTDoc::MPAreaProfileCheck(MPStep& step)
 {
     BKWObArray<VectorRef> references;
     bool foundReferences = false, missingReferences = false;
     if (!step.GetVectorNameList(0, references, foundReferences, missingReferences))
-        return FailStep(doc, step, BKWLang.Get("Error reading Vector List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading Vector List Argument"));
     if (!foundReferences)
-        return FailStep(doc, step, BKWLang.Get("No Ref Vectors Found"));
+        return FailStep(*this, step, BKWLang.Get("No Ref Vectors Found"));
     BKWObArray<BlobRef> groups;
     bool foundGroups = false, missingGroups = false;
     if (!step.GetVectorGroupList(1, groups, foundGroups, missingGroups))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     if (!foundGroups)
-        return FailStep(doc, step, BKWLang.Get("No Vector Groups Found"));
+        return FailStep(*this, step, BKWLang.Get("No Vector Groups Found"));
     auto* radius = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
     auto* tolerance = radius ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     auto* result = tolerance ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(4, 506) : nullptr;
     if (!result)
         return 0;
-    if (!doc.AreaProfileCheck(references, groups, radius->m_value, tolerance->m_value, result->m_value.m_collection,
-                              &result->m_value.m_object))
-        return FailStep(doc, step, BKWLang.Get("Error - Area Profile Check "));
+    if (!AreaProfileCheck(references, groups, radius->m_value, tolerance->m_value, result->m_value.m_collection,
+                          &result->m_value.m_object))
+        return FailStep(*this, step, BKWLang.Get("Error - Area Profile Check "));
     if (missingReferences || missingGroups)
         step.ReportPartialSuccess();
     else
@@ -369,14 +371,17 @@ int AreaProfileCheck(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration vectorsByWildcard(2837, &WithDocument<VectorsByWildcard>);
-const MPCommandRegistration vectorBeginDelta(1070, &WithDocument<VectorInWorking<false>>);
-const MPCommandRegistration vectorBeginDirection(1071, &WithDocument<VectorInWorking<true>>);
-const MPCommandRegistration areaProfileCheck(1072, &WithDocument<AreaProfileCheck>);
-const MPCommandRegistration groupToGroupCompare(2540, &WithDocument<GroupToGroupCompare>);
-const MPCommandRegistration vectorByName(2795, &WithDocument<VectorByName>);
-const MPCommandRegistration vectorAtIndex(2814, &WithDocument<VectorAtIndex>);
-const MPCommandRegistration deleteVectorAtIndex(2796, &WithDocument<DeleteVectorAtIndex>);
-const MPCommandRegistration vectorGroupProperties(2834, &WithDocument<VectorGroupProperties>);
+namespace
+{
+
+const MPCommandRegistration vectorsByWildcard(2837, &DocumentMember<&CTDoc::MPVectorsByWildcard>);
+const MPCommandRegistration vectorBeginDelta(1070, &DocumentMember<&CTDoc::MPVectorInWorking, false>);
+const MPCommandRegistration vectorBeginDirection(1071, &DocumentMember<&CTDoc::MPVectorInWorking, true>);
+const MPCommandRegistration areaProfileCheck(1072, &DocumentMember<&CTDoc::MPAreaProfileCheck>);
+const MPCommandRegistration groupToGroupCompare(2540, &DocumentMember<&CTDoc::MPGroupToGroupCompare>);
+const MPCommandRegistration vectorByName(2795, &DocumentMember<&CTDoc::MPVectorByName>);
+const MPCommandRegistration vectorAtIndex(2814, &DocumentMember<&CTDoc::MPVectorAtIndex>);
+const MPCommandRegistration deleteVectorAtIndex(2796, &DocumentMember<&CTDoc::MPDeleteVectorAtIndex>);
+const MPCommandRegistration vectorGroupProperties(2834, &DocumentMember<&CTDoc::MPVectorGroupProperties>);
 
 } // namespace

@@ -122,24 +122,6 @@ int OperatorToDoubles(CTDoc*, MPStep& step)
     return WriteDoubles(step, 1, std::array{t.x, t.y, t.z, r.x, r.y, r.z, scale}) ? StepSucceeded(step) : 0;
 }
 
-// "Get Working Transform of Object (Fixed XYZ)": any object for "Any" or a type the job does not know.
-int WorkingTransformOfObject(CTDoc& doc, MPStep& step)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    if (!name)
-        return 0;
-    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(name->m_value.m_type);
-    BlobRef found;
-    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, kind ? kind : RUNTIME_CLASS(Blob), found))
-        return FailStep(doc, step, BKWLang.Get("Object not found"));
-    auto* result = step.GetArgumentAs<MPArgReturnTransform>(1, 109);
-    if (!result)
-        return 0;
-    const Transform placement = doc.GetDatabase().GetBlob(found)->GetTransform();
-    doc.ToWorkingTransform(placement, result->m_value);
-    return StepSucceeded(step);
-}
-
 int VectorToDoubles(CTDoc*, MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
@@ -230,12 +212,38 @@ int VectorLength(CTDoc*, MPStep& step)
     return Write<MPArgReturnDouble>(step, 1, 101, input->m_value.Length()) ? StepSucceeded(step) : 0;
 }
 
+} // namespace
+} // namespace vector_transform_commands
+
+// "Get Working Transform of Object (Fixed XYZ)": any object for "Any" or a type the job does not know.
+int CTDoc::MPWorkingTransformOfObject(MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return 0;
+    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(name->m_value.m_type);
+    BlobRef found;
+    if (!FindObject(name->m_value.m_collection, name->m_value.m_object, kind ? kind : RUNTIME_CLASS(Blob), found))
+        return FailStep(*this, step, BKWLang.Get("Object not found"));
+    auto* result = step.GetArgumentAs<MPArgReturnTransform>(1, 109);
+    if (!result)
+        return 0;
+    const Transform placement = GetDatabase().GetBlob(found)->GetTransform();
+    ToWorkingTransform(placement, result->m_value);
+    return StepSucceeded(step);
+}
+
+namespace vector_transform_commands
+{
+namespace
+{
+
 const MPCommandRegistration makeTransform(1015, &MakeTransform);
 const MPCommandRegistration transformToVectors(3070, &TransformToVectors);
 const MPCommandRegistration transformToDoubles(3071, &TransformToDoubles);
 const MPCommandRegistration operatorToVectors(3072, &OperatorToVectors);
 const MPCommandRegistration operatorToDoubles(3073, &OperatorToDoubles);
-const MPCommandRegistration workingTransformOfObject(3074, &WithDocument<WorkingTransformOfObject>);
+const MPCommandRegistration workingTransformOfObject(3074, &DocumentMember<&CTDoc::MPWorkingTransformOfObject>);
 const MPCommandRegistration vectorToDoubles(3075, &VectorToDoubles);
 const MPCommandRegistration makeVector(1022, &MakeVector);
 const MPCommandRegistration normalizedVector(1024, &NormalizedVector);
