@@ -1941,6 +1941,118 @@ public:
 
     // Plan command bodies that edit objects, names and reference lists, filter clouds and check
     // features.
+    // "Copy Object": the copy goes into the new name's collection under the name made free there;
+    // copying an object onto its own name makes the copy under the next free name.
+    int MPCopyObject(MPStep& step);
+    // "Rename Object": the object stays in its collection; a point group is renamed with its points'
+    // measurements.
+    int MPRenameObject(MPStep& step);
+    // "Rename Point": renamed, and moved when the new name names another group or collection.
+    int MPRenamePoint(MPStep& step);
+    // "Delete Object": an object that is not there is not an error.
+    int MPDeleteObject(MPStep& step);
+    // "Delete VX Report", "Delete VX Report Template", "Delete VX Doc": the list is chosen by the type
+    // in the name; another type deletes nothing.
+    int MPDeleteReportItem(MPStep& step);
+    // "Mirror Object(s)": about the frame's XY, XZ or YZ plane (any other text); names of the list that
+    // are not found are passed over.
+    int MPMirrorObjects(MPStep& step);
+    // "Copy Objects - Point to Point Delta" (copy) and "Move Objects - Point to Point Delta": moved by
+    // the second point minus the first; copies go to the optional destination collection, else the
+    // active one.
+    int MPTranslateByPointDelta(MPStep& step, bool copy);
+    // "Copy Objects to a collection": copies named uniquely there.
+    int MPCopyObjectsToCollection(MPStep& step);
+    // "Move Objects to a collection": the objects keep their names, and references follow them.
+    int MPMoveObjectsToCollection(MPStep& step);
+    // "Make a Collection Object Name Ref List - By Type": the collection's objects of the type in the
+    // collection's order, every object for "Any".
+    int MPObjectListByType(MPStep& step);
+    // "Make a Collection Object Name Ref List from all Groups in a Collection": its point groups in the
+    // collection's order.
+    int MPPointGroupsOfCollection(MPStep& step);
+    // "Make a Collection Object Name Reference List- WildCard Selection": objects of any kind, collections
+    // in job order; no match keeps the result's entries.
+    int MPObjectsByWildcard(MPStep& step);
+    // "Add a Collection Object Name to a Ref List": the list grows in place, also the list of an
+    // earlier step that argument 0 refers to.
+    int MPAddObjectName(MPStep& step);
+    // "Get i-th Object From Collection Object Name Ref List".
+    int MPObjectOfList(MPStep& step);
+    // "Get i-th Object From Collection Object Name Ref List (Iterator)": each run takes the entry at the
+    // index and advances the index; past the end the run goes on at the jump step and the index stays.
+    int MPIterateObjectList(MPStep& step);
+    int MPObjectListCount(MPStep& step);
+    // "Is Object of Type": true for "Any", else whether the object is of the type's class or derived
+    // from it.
+    int MPIsObjectOfType(MPStep& step);
+    // "Get i-th String From String Ref List".
+    int MPStringOfList(MPStep& step);
+    int MPStringListCount(MPStep& step);
+    // "Append to String Ref List": the new entry's index goes back.
+    int MPAppendToStringList(MPStep& step);
+    int MPPointNameCount(MPStep& step);
+    // "Get i-th Point Name From Point Name Ref List": the name is not looked up in the job.
+    int MPPointNameOfList(MPStep& step);
+    // "Get i-th Point Name From Point Name Ref List (Iterator)": each run takes the entry at the counter
+    // and advances it; past the end the run goes on at the end step and the counter stays. An end step
+    // the plan does not have stops the run on this step.
+    int MPIteratePointNames(MPStep& step);
+    // "Make a Point Name Ref List From a Group": the name's collection and group texts as given, so a
+    // blank collection stays blank.
+    int MPPointNamesOfGroup(MPStep& step);
+    // "Make a Vector Name Ref List From a Vector Group".
+    int MPVectorNamesOfGroup(MPStep& step);
+    // "Increment Point Name": only the point part changes; the job is not consulted.
+    int MPIncrementPointName(MPStep& step);
+    int MPIncrementString(MPStep& step);
+    // "Make a System String": an unknown content fails without a text.
+    int MPMakeSystemString(MPStep& step);
+    // "Rename points based on proximity to reference points" (RenameGroupByProximity) and "... on
+    // inter-point distance ..." (RenameGroupByInterPointDistance): a match that fails, finds nothing or
+    // is cancelled fails the step without a text.
+    int MPRenameAfterReference(MPStep& step, bool (CTDoc::*rename)(const BlobRef&, const BlobRef&, double, bool));
+    // "Mushroom Target Hole Inspection": the hole point is the sphere's centre projected onto the contact
+    // plane; it and a "Center" point go into the named group of the active collection.
+    int MPMushroomTargetHoleInspection(MPStep& step);
+    // "Sphere Axis Check": the sphere's centre as a point, and its offset to the nearest point of the axis
+    // line in working-frame axes.
+    int MPSphereAxisCheck(MPStep& step);
+    // "Get Measurement Weather Data": -1.0 for each value that no measurement of the point holds.
+    int MPGetMeasurementWeatherData(MPStep& step);
+    // "Get Measurement Auxiliary Data": the value and units of the point's auxiliary record of that name.
+    int MPGetMeasurementAuxiliaryData(MPStep& step);
+    // "Evaluate Feature Check": a failing check or an evaluation that did not run is still a successful
+    // step; the plan reads the outcome from the result arguments.
+    int MPEvaluateFeatureCheck(MPStep& step);
+    int MPFilterToPlane(MPStep& step);
+    int MPFilterToGroup(MPStep& step);
+    int MPFilterToBSplines(MPStep& step);
+    // Missing vector groups do not make the step a partial success.
+    int MPFilterToVectorGroups(MPStep& step);
+    int MPFilterToLineSegment(MPStep& step);
+    int MPFilterToSurface(MPStep& step);
+    // "Raster Scan Edge Inspection": the cloud points within the tolerance of the edge curves are good;
+    // of those between once and twice the tolerance, the ones above the surface are bad and the ones
+    // below good. The rate of good points per unit edge length and the percentage of bad points decide.
+    int MPRasterScanEdgeInspection(MPStep& step);
+    // "New Raster Scan Edge Inspection": the edge analysis bins the points near one edge curve and
+    // judges each bin's mean deviation; an optional report goes to a file or into the job.
+    int MPNewRasterScanEdgeInspection(MPStep& step);
+    // "Get ... From VereRivoz File": the named value of the file into argument 2; Value is the
+    // argument's value class (MPArgReturnInt, ...Double, ...String, ...Vector, ...Transform).
+    template <class Value> int MPGetVereRivozValue(MPStep& step);
+    // "Set ... In VereRivoz File": argument 2 under the name in an existing file, written back in its form.
+    template <class Value> int MPSetVereRivozValue(MPStep& step);
+    // "Save VereRivoz File": the step's arguments after the third, each under its label, optionally
+    // added to what the file holds.
+    int MPSaveVereRivozFile(MPStep& step);
+    int MPLoadVereRivozFile(MPStep& step);
+    // "Write to Log": with the job's log switched off nothing is written and the step succeeds in part.
+    int MPWriteToLog(MPStep& step);
+    // "Set Interaction Mode": a mode or halt rule outside its list becomes 0 and fails the step.
+    int MPSetInteractionMode(MPStep& step);
+
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask; refresh zooms the view to fit and refreshes tree and view. True with out addressing

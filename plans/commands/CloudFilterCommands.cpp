@@ -67,71 +67,72 @@ int OffsetDirectionCode(const CString& text)
     return text == "Negative only" ? 3 : 1;
 }
 
-int FilterToPlane(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPFilterToPlane(MPStep& step)
 {
     NamedObjects clouds;
-    if (!ObjectListArgument(doc, step, 0, "No objects found", clouds.objects, clouds.missing))
+    if (!ObjectListArgument(*this, step, 0, "No objects found", clouds.objects, clouds.missing))
         return 0;
     auto* plane =
-        static_cast<Plane*>(NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane"));
+        static_cast<Plane*>(NamedObjectArgument(*this, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane"));
     MPObjectName name;
-    Collection* collection = plane ? OutputCollection(doc, step, 2, name) : nullptr;
+    Collection* collection = plane ? OutputCollection(*this, step, 2, name) : nullptr;
     auto* proximity = collection ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     auto* direction = proximity ? step.GetArgumentAs<MPArgReturnString>(4, 103) : nullptr;
     auto* output = direction ? step.GetArgumentAs<MPArgReturnString>(5, 103) : nullptr;
     if (!output)
         return 0;
-    doc.FilterCloudsToPlane(*plane, clouds.objects, name.m_object, OffsetDirectionCode(direction->m_value),
+    FilterCloudsToPlane(*plane, clouds.objects, name.m_object, OffsetDirectionCode(direction->m_value),
                         output->m_value == "Cloud Points" ? 2 : 1, GivenProximity(*proximity), collection);
-    return Finish(doc, step, 2, name, false);
+    return Finish(*this, step, 2, name, false);
 }
 
-int FilterToGroup(CTDoc& doc, MPStep& step)
+int CTDoc::MPFilterToGroup(MPStep& step)
 {
     NamedObjects clouds;
-    if (!ObjectListArgument(doc, step, 0, "No objects found", clouds.objects, clouds.missing))
+    if (!ObjectListArgument(*this, step, 0, "No objects found", clouds.objects, clouds.missing))
         return 0;
-    auto* group =
-        static_cast<Container*>(NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(Container), "Unable to locate Group"));
+    auto* group = static_cast<Container*>(
+        NamedObjectArgument(*this, step, 1, RUNTIME_CLASS(Container), "Unable to locate Group"));
     MPObjectName name;
-    Collection* collection = group ? OutputCollection(doc, step, 2, name) : nullptr;
+    Collection* collection = group ? OutputCollection(*this, step, 2, name) : nullptr;
     auto* proximity = collection ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     auto* maximum = proximity ? step.GetArgumentAs<MPArgReturnInt>(4, 100) : nullptr;
     if (!maximum)
         return 0;
     BKWObArray<TargetRef> points;
     group->GetTargets().GetTargetRefs(points);
-    doc.FilterCloudsToPoints(points, clouds.objects, name.m_object, GivenProximity(*proximity), maximum->m_value,
+    FilterCloudsToPoints(points, clouds.objects, name.m_object, GivenProximity(*proximity), maximum->m_value,
                          collection);
-    return Finish(doc, step, 2, name, clouds.missing);
+    return Finish(*this, step, 2, name, clouds.missing);
 }
 
-int FilterToBSplines(CTDoc& doc, MPStep& step)
+int CTDoc::MPFilterToBSplines(MPStep& step)
 {
     NamedObjects clouds, curves;
-    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds.objects, clouds.missing) ||
-        !ObjectListArgument(doc, step, 1, "No BSplines found", curves.objects, curves.missing))
+    if (!ObjectListArgument(*this, step, 0, "No Cloud objects found", clouds.objects, clouds.missing) ||
+        !ObjectListArgument(*this, step, 1, "No BSplines found", curves.objects, curves.missing))
         return 0;
     MPObjectName name;
-    Collection* collection = OutputCollection(doc, step, 2, name);
+    Collection* collection = OutputCollection(*this, step, 2, name);
     auto* minimum = collection ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     auto* maximum = minimum ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
     if (!maximum)
         return 0;
-    doc.FilterCloudsToBSplines(curves.objects, clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
+    FilterCloudsToBSplines(curves.objects, clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
                            collection);
-    return Finish(doc, step, 2, name, clouds.missing || curves.missing);
+    return Finish(*this, step, 2, name, clouds.missing || curves.missing);
 }
 
-// Missing vector groups do not make the step a partial success.
-int FilterToVectorGroups(CTDoc& doc, MPStep& step)
+int CTDoc::MPFilterToVectorGroups(MPStep& step)
 {
     NamedObjects clouds, groups;
-    if (!ObjectListArgument(doc, step, 0, "No Clouds Found", clouds.objects, clouds.missing) ||
-        !ObjectListArgument(doc, step, 1, "No Vector Groups Found", groups.objects, groups.missing))
+    if (!ObjectListArgument(*this, step, 0, "No Clouds Found", clouds.objects, clouds.missing) ||
+        !ObjectListArgument(*this, step, 1, "No Vector Groups Found", groups.objects, groups.missing))
         return 0;
     MPObjectName name;
-    if (!OutputCollection(doc, step, 2, name))
+    if (!OutputCollection(*this, step, 2, name))
         return 0;
     MPArgReturnDouble* figures[3] = {};
     for (int i = 0; i < 3; ++i)
@@ -140,15 +141,15 @@ int FilterToVectorGroups(CTDoc& doc, MPStep& step)
     auto* minimumCount = step.GetArgumentAs<MPArgReturnInt>(6, 100);
     if (!minimumCount)
         return 0;
-    doc.FilterCloudsToVectorGroups(groups.objects, clouds.objects, name, figures[0]->m_value, figures[1]->m_value,
+    FilterCloudsToVectorGroups(groups.objects, clouds.objects, name, figures[0]->m_value, figures[1]->m_value,
                                figures[2]->m_value, minimumCount->m_value);
-    return Finish(doc, step, 2, name, clouds.missing);
+    return Finish(*this, step, 2, name, clouds.missing);
 }
 
-int FilterToLineSegment(CTDoc& doc, MPStep& step)
+int CTDoc::MPFilterToLineSegment(MPStep& step)
 {
     NamedObjects clouds;
-    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds.objects, clouds.missing))
+    if (!ObjectListArgument(*this, step, 0, "No Cloud objects found", clouds.objects, clouds.missing))
         return 0;
     auto* first = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     auto* second = first ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
@@ -157,43 +158,46 @@ int FilterToLineSegment(CTDoc& doc, MPStep& step)
     Vector ends[2];
     const MPPointName* points[2] = {&first->m_value, &second->m_value};
     for (int i = 0; i < 2; ++i)
-        if (!doc.FindTarget(points[i]->m_collection, points[i]->m_group, points[i]->m_target, &ends[i]))
-            return FailStep(doc, step, BKWLang.Get("Line points not found"));
+        if (!FindTarget(points[i]->m_collection, points[i]->m_group, points[i]->m_target, &ends[i]))
+            return FailStep(*this, step, BKWLang.Get("Line points not found"));
     MPObjectName name;
-    Collection* collection = OutputCollection(doc, step, 3, name);
+    Collection* collection = OutputCollection(*this, step, 3, name);
     auto* minimum = collection ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
     auto* maximum = minimum ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
     if (!maximum)
         return 0;
-    doc.FilterCloudsToLineSegment(ends[0], ends[1], clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
+    FilterCloudsToLineSegment(ends[0], ends[1], clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
                               collection);
-    return Finish(doc, step, 3, name, false);
+    return Finish(*this, step, 3, name, false);
 }
 
-int FilterToSurface(CTDoc& doc, MPStep& step)
+int CTDoc::MPFilterToSurface(MPStep& step)
 {
     NamedObjects clouds;
-    if (!ObjectListArgument(doc, step, 0, "No objects found", clouds.objects, clouds.missing))
+    if (!ObjectListArgument(*this, step, 0, "No objects found", clouds.objects, clouds.missing))
         return 0;
     auto* surface = static_cast<TrimmedSurf*>(
-        NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
+        NamedObjectArgument(*this, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
     MPObjectName name;
-    Collection* collection = surface ? OutputCollection(doc, step, 2, name) : nullptr;
+    Collection* collection = surface ? OutputCollection(*this, step, 2, name) : nullptr;
     auto* low = collection ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
     auto* high = low ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
     auto* skip = high ? step.GetArgumentAs<MPArgReturnInt>(5, 100) : nullptr;
     if (!skip)
         return 0;
-    doc.FilterCloudsToSurface(*surface, clouds.objects, name.m_object, low->m_value, high->m_value, skip->m_value,
+    FilterCloudsToSurface(*surface, clouds.objects, name.m_object, low->m_value, high->m_value, skip->m_value,
                           collection);
-    return Finish(doc, step, 2, name, clouds.missing);
+    return Finish(*this, step, 2, name, clouds.missing);
 }
 
-const MPCommandRegistration filterToPlane(2830, &WithDocument<FilterToPlane>);
-const MPCommandRegistration filterToGroup(2840, &WithDocument<FilterToGroup>);
-const MPCommandRegistration filterToBSplines(2845, &WithDocument<FilterToBSplines>);
-const MPCommandRegistration filterToVectorGroups(2848, &WithDocument<FilterToVectorGroups>);
-const MPCommandRegistration filterToLineSegment(2846, &WithDocument<FilterToLineSegment>);
-const MPCommandRegistration filterToSurface(2835, &WithDocument<FilterToSurface>);
+namespace
+{
+
+const MPCommandRegistration filterToPlane(2830, &DocumentMember<&CTDoc::MPFilterToPlane>);
+const MPCommandRegistration filterToGroup(2840, &DocumentMember<&CTDoc::MPFilterToGroup>);
+const MPCommandRegistration filterToBSplines(2845, &DocumentMember<&CTDoc::MPFilterToBSplines>);
+const MPCommandRegistration filterToVectorGroups(2848, &DocumentMember<&CTDoc::MPFilterToVectorGroups>);
+const MPCommandRegistration filterToLineSegment(2846, &DocumentMember<&CTDoc::MPFilterToLineSegment>);
+const MPCommandRegistration filterToSurface(2835, &DocumentMember<&CTDoc::MPFilterToSurface>);
 
 } // namespace

@@ -27,19 +27,19 @@ const char* StatusText(FeatureCheckBase::FeatureCheckStatus status)
     return "UNKNOWN";
 }
 
-// "Evaluate Feature Check": a failing check or an evaluation that did not run is still a successful
-// step; the plan reads the outcome from the result arguments.
-int EvaluateFeatureCheck(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPEvaluateFeatureCheck(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!name)
         return 0;
     FeatureCheckRef found;
-    if (!doc.FindFeatureCheck(name->m_value.m_collection, name->m_value.m_object, found)) {
+    if (!FindFeatureCheck(name->m_value.m_collection, name->m_value.m_object, found)) {
         CString text;
         text.Format("%s %s %s", BKWLang.Get("Feature"), name->m_value.m_object.GetString(),
                     BKWLang.Get("Not Found").GetString());
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     auto* evaluated = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     auto* result = evaluated ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
@@ -50,7 +50,7 @@ int EvaluateFeatureCheck(CTDoc& doc, MPStep& step)
     if (!result)
         return 0;
 
-    FeatureCheckBase* check = doc.GetDatabase().GetFeatureCheck(found);
+    FeatureCheckBase* check = GetDatabase().GetFeatureCheck(found);
     evaluated->m_value = check->Evaluate();
     result->m_value = StatusText(check->GetStatus());
     for (MPArgReturnDouble* value : values)
@@ -65,6 +65,9 @@ int EvaluateFeatureCheck(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration evaluateFeatureCheck(2876, &WithDocument<EvaluateFeatureCheck>);
+namespace
+{
+
+const MPCommandRegistration evaluateFeatureCheck(2876, &DocumentMember<&CTDoc::MPEvaluateFeatureCheck>);
 
 } // namespace

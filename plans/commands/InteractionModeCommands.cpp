@@ -28,36 +28,6 @@ int ChoiceIndex(const CString& text, std::initializer_list<const char*> choices)
     return -1;
 }
 
-// "Set Interaction Mode": a mode or halt rule outside its list becomes 0 and fails the step.
-int SetInteractionMode(CTDoc& doc, MPStep& step)
-{
-    auto* mode = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    if (!mode)
-        return 0;
-    const int interaction = ChoiceIndex(mode->m_value, {"Manual", "Automatic", "Silent"});
-    doc.m_userInteractionMode.m_mode = interaction < 0 ? VXIPUserInteractionMode::manual : interaction;
-    if (interaction < 0) {
-        step.ReportFailure();
-        return 0;
-    }
-    auto* halt = step.GetArgumentAs<MPArgReturnString>(1, 103);
-    if (!halt)
-        return 0;
-    const int rule =
-        ChoiceIndex(halt->m_value, {"Halt on Failure Only", "Halt on Failure or Partial Success", "Never Halt"});
-    step.GetWrapper()->m_haltMode = rule < 0 ? MPWrapper::haltOnFailure : rule;
-    if (rule < 0) {
-        step.ReportFailure();
-        return 0;
-    }
-    auto* dialogs = step.GetArgumentAs<MPArgReturnString>(2, 103);
-    if (!dialogs)
-        return 0;
-    static_cast<CTApp*>(AfxGetApp())->SetEntireAppModalOverride(dialogs->m_value != "Block Application Interaction");
-    step.ReportSuccess();
-    return 1;
-}
-
 // Window placements of the "QOLA" special mode, written to the settings section "Windows" in this order.
 struct WindowSetting {
     const char* key;
@@ -81,10 +51,36 @@ constexpr WindowSetting kSpecialModeLayout[] = {
     {"AskUser_CY", 149},         {"AskUser_SHOWCMD", 1},
 };
 
-const MPCommandRegistration setInteractionMode(2740, &WithDocument<SetInteractionMode>);
-const MPCommandRegistration setSpecialMPMode(2742, &DocumentMember<&CTDoc::MPSetSpecialMPMode>);
-
 } // namespace
+
+int CTDoc::MPSetInteractionMode(MPStep& step)
+{
+    auto* mode = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!mode)
+        return 0;
+    const int interaction = ChoiceIndex(mode->m_value, {"Manual", "Automatic", "Silent"});
+    m_userInteractionMode.m_mode = interaction < 0 ? VXIPUserInteractionMode::manual : interaction;
+    if (interaction < 0) {
+        step.ReportFailure();
+        return 0;
+    }
+    auto* halt = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    if (!halt)
+        return 0;
+    const int rule =
+        ChoiceIndex(halt->m_value, {"Halt on Failure Only", "Halt on Failure or Partial Success", "Never Halt"});
+    step.GetWrapper()->m_haltMode = rule < 0 ? MPWrapper::haltOnFailure : rule;
+    if (rule < 0) {
+        step.ReportFailure();
+        return 0;
+    }
+    auto* dialogs = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    if (!dialogs)
+        return 0;
+    static_cast<CTApp*>(AfxGetApp())->SetEntireAppModalOverride(dialogs->m_value != "Block Application Interaction");
+    step.ReportSuccess();
+    return 1;
+}
 
 // "Set Special MP Mode": the keyword and flag are kept by the job; the "QOLA" mode lays out the plan
 // windows each time it is enabled.
@@ -107,3 +103,11 @@ int CTDoc::MPSetSpecialMPMode(MPStep& step)
     step.ReportSuccess();
     return 1;
 }
+
+namespace
+{
+
+const MPCommandRegistration setInteractionMode(2740, &DocumentMember<&CTDoc::MPSetInteractionMode>);
+const MPCommandRegistration setSpecialMPMode(2742, &DocumentMember<&CTDoc::MPSetSpecialMPMode>);
+
+} // namespace

@@ -33,19 +33,20 @@ bool NamedPoint(CTDoc& doc, MPStep& step, MPPointName& name, TargetRef& point)
     return false;
 }
 
-// "Get Measurement Weather Data": -1.0 for each value that no measurement of the point holds.
-int GetMeasurementWeatherData(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPGetMeasurementWeatherData(MPStep& step)
 {
     MPPointName name;
     TargetRef point;
-    if (!NamedPoint(doc, step, name, point))
+    if (!NamedPoint(*this, step, name, point))
         return 0;
     MPArgReturnDouble* values[3] = {};
     for (int i = 0; i < 3; ++i)
         if (!(values[i] = step.GetArgumentAs<MPArgReturnDouble>(1 + i, 101)))
             return 0;
     WeatherMan weather;
-    doc.GetTargetWeather(point, weather);
+    GetTargetWeather(point, weather);
     bool (WeatherMan::*readers[3])(double&) const = {&WeatherMan::GetTemperature, &WeatherMan::GetPressure,
                                                      &WeatherMan::GetHumidity};
     for (int i = 0; i < 3; ++i) {
@@ -55,12 +56,11 @@ int GetMeasurementWeatherData(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-// "Get Measurement Auxiliary Data": the value and units of the point's auxiliary record of that name.
-int GetMeasurementAuxiliaryData(CTDoc& doc, MPStep& step)
+int CTDoc::MPGetMeasurementAuxiliaryData(MPStep& step)
 {
     MPPointName name;
     TargetRef point;
-    if (!NamedPoint(doc, step, name, point))
+    if (!NamedPoint(*this, step, name, point))
         return 0;
     auto* auxiliaryName = step.GetArgumentAs<MPArgReturnString>(1, 103);
     auto* value = auxiliaryName ? step.GetArgumentAs<MPArgReturnDouble>(2, 101) : nullptr;
@@ -68,18 +68,21 @@ int GetMeasurementAuxiliaryData(CTDoc& doc, MPStep& step)
     if (!units)
         return 0;
     AuxiliaryShotData record;
-    if (!doc.GetDatabase().GetTargetAuxData(auxiliaryName->m_value, point, record)) {
+    if (!GetDatabase().GetTargetAuxData(auxiliaryName->m_value, point, record)) {
         CString text;
         text.Format("%s %s %s %s::%s::%s", BKWLang.Get("Unable to locate auxiliary data name:"),
                     auxiliaryName->m_value, BKWLang.Get("for"), name.m_collection, name.m_group, name.m_target);
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     value->m_value = record.m_value;
     units->m_value = record.m_units;
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration getMeasurementWeatherData(5509, &WithDocument<GetMeasurementWeatherData>);
-const MPCommandRegistration getMeasurementAuxiliaryData(5510, &WithDocument<GetMeasurementAuxiliaryData>);
+namespace
+{
+
+const MPCommandRegistration getMeasurementWeatherData(5509, &DocumentMember<&CTDoc::MPGetMeasurementWeatherData>);
+const MPCommandRegistration getMeasurementAuxiliaryData(5510, &DocumentMember<&CTDoc::MPGetMeasurementAuxiliaryData>);
 
 } // namespace

@@ -18,33 +18,6 @@ namespace name_string_commands
 namespace
 {
 
-// "Increment Point Name": only the point part changes; the job is not consulted.
-int IncrementPointName(CTDoc*, MPStep& step)
-{
-    auto* base = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
-    auto* increment = base ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
-    auto* result = increment ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
-    if (!result)
-        return 0;
-    MPPointName name;
-    name.CopyFrom(base->m_value);
-    StringHelper::IncrementName(name.m_target, int(increment->m_value));
-    result->m_value.CopyFrom(name);
-    return StepSucceeded(step);
-}
-
-int IncrementString(CTDoc*, MPStep& step)
-{
-    auto* base = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    auto* result = base ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
-    if (!result)
-        return 0;
-    CString text = base->m_value;
-    StringHelper::IncrementName(text, 1);
-    result->m_value = text;
-    return StepSucceeded(step);
-}
-
 // The text a system string choice names, compared letter for letter; false for any other text.
 bool SystemString(CTDoc& doc, MPStep& step, const CString& content, CString& text)
 {
@@ -68,20 +41,6 @@ bool SystemString(CTDoc& doc, MPStep& step, const CString& content, CString& tex
     return true;
 }
 
-// "Make a System String": an unknown content fails without a text.
-int MakeSystemString(CTDoc& doc, MPStep& step)
-{
-    auto* content = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    auto* result = content ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
-    if (!result)
-        return 0;
-    CString text;
-    if (!SystemString(doc, step, content->m_value, text))
-        return StepFailedWithoutText(step);
-    result->m_value = text;
-    return StepSucceeded(step);
-}
-
 // The point group that argument names; false after failing the step with the text (or after the
 // read failed it).
 bool GroupArgument(CTDoc& doc, MPStep& step, int argument, const char* notFound, BlobRef& group)
@@ -95,31 +54,75 @@ bool GroupArgument(CTDoc& doc, MPStep& step, int argument, const char* notFound,
     return false;
 }
 
-// "Rename points based on proximity to reference points" and "... on inter-point distance ...": a
-// match that fails, finds nothing or is cancelled fails the step without a text.
-template <bool (CTDoc::*Rename)(const BlobRef&, const BlobRef&, double, bool)>
-int RenameAfterReference(CTDoc& doc, MPStep& step)
+} // namespace
+} // namespace name_string_commands
+
+int CTDoc::MPIncrementPointName(MPStep& step)
+{
+    auto* base = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
+    auto* increment = base ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* result = increment ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
+    if (!result)
+        return 0;
+    MPPointName name;
+    name.CopyFrom(base->m_value);
+    StringHelper::IncrementName(name.m_target, int(increment->m_value));
+    result->m_value.CopyFrom(name);
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPIncrementString(MPStep& step)
+{
+    auto* base = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* result = base ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!result)
+        return 0;
+    CString text = base->m_value;
+    StringHelper::IncrementName(text, 1);
+    result->m_value = text;
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPMakeSystemString(MPStep& step)
+{
+    auto* content = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* result = content ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!result)
+        return 0;
+    CString text;
+    if (!name_string_commands::SystemString(*this, step, content->m_value, text))
+        return StepFailedWithoutText(step);
+    result->m_value = text;
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPRenameAfterReference(MPStep& step, bool (CTDoc::*rename)(const BlobRef&, const BlobRef&, double, bool))
 {
     BlobRef reference, group;
-    if (!GroupArgument(doc, step, 0, "Ref Group not found", reference) ||
-        !GroupArgument(doc, step, 1, "Second Group not found", group))
+    if (!name_string_commands::GroupArgument(*this, step, 0, "Ref Group not found", reference) ||
+        !name_string_commands::GroupArgument(*this, step, 1, "Second Group not found", group))
         return 0;
     auto* threshold = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
     auto* verify = threshold ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
     if (!verify)
         return 0;
-    if (!(doc.*Rename)(reference, group, threshold->m_value, verify->m_value != 0))
+    if (!(this->*rename)(reference, group, threshold->m_value, verify->m_value != 0))
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration incrementPointName(2744, &IncrementPointName);
-const MPCommandRegistration incrementString(2745, &IncrementString);
-const MPCommandRegistration makeSystemString(2747, &WithDocument<MakeSystemString>);
-const MPCommandRegistration renameByProximity(2799,
-                                              &WithDocument<RenameAfterReference<&CTDoc::RenameGroupByProximity>>);
+namespace name_string_commands
+{
+namespace
+{
+
+const MPCommandRegistration incrementPointName(2744, &DocumentMember<&CTDoc::MPIncrementPointName>);
+const MPCommandRegistration incrementString(2745, &DocumentMember<&CTDoc::MPIncrementString>);
+const MPCommandRegistration makeSystemString(2747, &DocumentMember<&CTDoc::MPMakeSystemString>);
 const MPCommandRegistration
-    renameByDistances(2798, &WithDocument<RenameAfterReference<&CTDoc::RenameGroupByInterPointDistance>>);
+    renameByProximity(2799, &DocumentMember<&CTDoc::MPRenameAfterReference, &CTDoc::RenameGroupByProximity>);
+const MPCommandRegistration
+    renameByDistances(2798, &DocumentMember<&CTDoc::MPRenameAfterReference, &CTDoc::RenameGroupByInterPointDistance>);
 
 } // namespace
 } // namespace name_string_commands

@@ -94,83 +94,6 @@ bool PrepareObjectAndTarget(CTDoc& doc, MPStep& step, ObjectAndTarget& prepared)
     return true;
 }
 
-// "Copy Object": the copy goes into the new name's collection under the name made free there;
-// copying an object onto its own name makes the copy under the next free name.
-int CopyObject(CTDoc& doc, MPStep& step)
-{
-    ObjectAndTarget prepared;
-    if (!PrepareObjectAndTarget(doc, step, prepared))
-        return 0;
-    BlobRef copy;
-    doc.CopyObjectToCollection(copy, prepared.object->GetRef(), prepared.destination->GetRef());
-    if (!doc.GetDatabase().IsValidBlobRef(copy))
-        return StepFailedWithoutText(step);
-    Blob& made = *doc.GetDatabase().GetBlob(copy);
-    made.SetName(prepared.newName->m_object);
-    made.UpdateTreeLabel();
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
-// "Rename Object": the object stays in its collection; a point group is renamed with its points'
-// measurements.
-int RenameObject(CTDoc& doc, MPStep& step)
-{
-    ObjectAndTarget prepared;
-    if (!PrepareObjectAndTarget(doc, step, prepared))
-        return 0;
-    Blob& object = *prepared.object;
-    if (dynamic_cast<Container*>(&object)) {
-        doc.ApplyGroupRename(prepared.newName->m_object, object.GetRef());
-    } else {
-        object.SetName(prepared.newName->m_object);
-        object.UpdateTreeLabel();
-    }
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
-// "Rename Point": renamed, and moved when the new name names another group or collection.
-int RenamePoint(CTDoc& doc, MPStep& step)
-{
-    auto* original = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
-    auto* renamed = original ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
-    auto* overwrite = renamed ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
-    if (!overwrite)
-        return 0;
-    const MPPointName& from = original->m_value;
-    const MPPointName& to = renamed->m_value;
-    TargetRef point, existing;
-    if (!doc.FindTarget(from.m_collection, from.m_group, from.m_target, nullptr, &point))
-        return FailStep(doc, step, BKWLang.Get("Source point not found"));
-    if (!to.IsValid())
-        return FailStep(doc, step, BKWLang.Get("Invalid Point Name."));
-    // The point itself is never deleted as the one in the way.
-    if (overwrite->m_value && doc.FindTarget(to.m_collection, to.m_group, to.m_target, nullptr, &existing) &&
-        !(existing == point)) {
-        doc.DeleteTarget(existing, false);
-        doc.FindTarget(from.m_collection, from.m_group, from.m_target, nullptr, &point);
-    }
-    if (!doc.ApplyPointRename(to.m_collection, to.m_group, to.m_target, point))
-        return FailStep(doc, step, BKWLang.Get("Error renaming point."));
-    doc.DeferUpdateAll();
-    return StepSucceeded(step);
-}
-
-// "Delete Object": an object that is not there is not an error.
-int DeleteObject(CTDoc& doc, MPStep& step)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    if (!name)
-        return 0;
-    BlobRef found;
-    if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, KindOf(name->m_value), found)) {
-        doc.GetDatabase().RemoveBlob(found);
-        doc.DeferUpdateAll();
-    }
-    return StepSucceeded(step);
-}
-
 // Deletes the item of the name from the list; false when there is none.
 template <class Index, class List> bool DeleteNamedItem(List& list, const CString& name)
 {
@@ -179,33 +102,6 @@ template <class Index, class List> bool DeleteNamedItem(List& list, const CStrin
         return false;
     list.DeleteAt(index);
     return true;
-}
-
-// "Delete VX Report", "Delete VX Report Template", "Delete VX Doc": the list is chosen by the type
-// in the name; another type deletes nothing.
-int DeleteReportItem(CTDoc& doc, MPStep& step)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    if (!name)
-        return 0;
-    CollectionArray& database = doc.GetDatabase();
-    CollectionRef found;
-    if (!database.FindCollection(name->m_value.m_collection, found))
-        return FailStep(doc, step, BKWLang.Get("Collection not found."));
-    Collection& collection = *database.GetCollection(found);
-    const CString& type = name->m_value.m_type;
-    const CString& item = name->m_value.m_object;
-    bool deleted = true;
-    if (StringHelper::NameCompare(type, "VX Doc"))
-        deleted = DeleteNamedItem<VXDocIndex>(collection.GetVXDocs(), item);
-    else if (StringHelper::NameCompare(type, "VX Report"))
-        deleted = DeleteNamedItem<VXReportDocIndex>(collection.GetReports(), item);
-    else if (StringHelper::NameCompare(type, "VX Report Template"))
-        deleted = DeleteNamedItem<ReportIndex>(collection.GetReportTemplates(), item);
-    if (!deleted)
-        return FailStep(doc, step, BKWLang.Get("VX Doc not found."));
-    doc.UpdateTree();
-    return StepSucceeded(step);
 }
 
 // The objects of a list argument; false after failing the step with the reader's text or "No
@@ -234,13 +130,111 @@ int SucceededUnlessMissing(MPStep& step, bool missing)
     return 1;
 }
 
-// "Mirror Object(s)": about the frame's XY, XZ or YZ plane (any other text); names of the list that
-// are not found are passed over.
-int MirrorObjects(CTDoc& doc, MPStep& step)
+} // namespace
+} // namespace object_edit_commands
+
+int CTDoc::MPCopyObject(MPStep& step)
+{
+    object_edit_commands::ObjectAndTarget prepared;
+    if (!object_edit_commands::PrepareObjectAndTarget(*this, step, prepared))
+        return 0;
+    BlobRef copy;
+    CopyObjectToCollection(copy, prepared.object->GetRef(), prepared.destination->GetRef());
+    if (!GetDatabase().IsValidBlobRef(copy))
+        return StepFailedWithoutText(step);
+    Blob& made = *GetDatabase().GetBlob(copy);
+    made.SetName(prepared.newName->m_object);
+    made.UpdateTreeLabel();
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPRenameObject(MPStep& step)
+{
+    object_edit_commands::ObjectAndTarget prepared;
+    if (!object_edit_commands::PrepareObjectAndTarget(*this, step, prepared))
+        return 0;
+    Blob& object = *prepared.object;
+    if (dynamic_cast<Container*>(&object)) {
+        ApplyGroupRename(prepared.newName->m_object, object.GetRef());
+    } else {
+        object.SetName(prepared.newName->m_object);
+        object.UpdateTreeLabel();
+    }
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPRenamePoint(MPStep& step)
+{
+    auto* original = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
+    auto* renamed = original ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
+    auto* overwrite = renamed ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
+    if (!overwrite)
+        return 0;
+    const MPPointName& from = original->m_value;
+    const MPPointName& to = renamed->m_value;
+    TargetRef point, existing;
+    if (!FindTarget(from.m_collection, from.m_group, from.m_target, nullptr, &point))
+        return FailStep(*this, step, BKWLang.Get("Source point not found"));
+    if (!to.IsValid())
+        return FailStep(*this, step, BKWLang.Get("Invalid Point Name."));
+    // The point itself is never deleted as the one in the way.
+    if (overwrite->m_value && FindTarget(to.m_collection, to.m_group, to.m_target, nullptr, &existing) &&
+        !(existing == point)) {
+        DeleteTarget(existing, false);
+        FindTarget(from.m_collection, from.m_group, from.m_target, nullptr, &point);
+    }
+    if (!ApplyPointRename(to.m_collection, to.m_group, to.m_target, point))
+        return FailStep(*this, step, BKWLang.Get("Error renaming point."));
+    DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPDeleteObject(MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return 0;
+    BlobRef found;
+    if (FindObject(name->m_value.m_collection, name->m_value.m_object, object_edit_commands::KindOf(name->m_value),
+                   found)) {
+        GetDatabase().RemoveBlob(found);
+        DeferUpdateAll();
+    }
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPDeleteReportItem(MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return 0;
+    CollectionArray& database = GetDatabase();
+    CollectionRef found;
+    if (!database.FindCollection(name->m_value.m_collection, found))
+        return FailStep(*this, step, BKWLang.Get("Collection not found."));
+    Collection& collection = *database.GetCollection(found);
+    const CString& type = name->m_value.m_type;
+    const CString& item = name->m_value.m_object;
+    bool deleted = true;
+    if (StringHelper::NameCompare(type, "VX Doc"))
+        deleted = object_edit_commands::DeleteNamedItem<VXDocIndex>(collection.GetVXDocs(), item);
+    else if (StringHelper::NameCompare(type, "VX Report"))
+        deleted = object_edit_commands::DeleteNamedItem<VXReportDocIndex>(collection.GetReports(), item);
+    else if (StringHelper::NameCompare(type, "VX Report Template"))
+        deleted = object_edit_commands::DeleteNamedItem<ReportIndex>(collection.GetReportTemplates(), item);
+    if (!deleted)
+        return FailStep(*this, step, BKWLang.Get("VX Doc not found."));
+    UpdateTree();
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPMirrorObjects(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ObjectList(doc, step, 0, "Error reading List Argument", objects, missing))
+    if (!object_edit_commands::ObjectList(*this, step, 0, "Error reading List Argument", objects, missing))
         return 0;
     auto* frameName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
     auto* plane = frameName ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
@@ -248,40 +242,37 @@ int MirrorObjects(CTDoc& doc, MPStep& step)
     if (!copy)
         return 0;
     BlobRef frame;
-    if (!doc.FindObject(frameName->m_value.m_collection, frameName->m_value.m_object, RUNTIME_CLASS(Frame), frame)) {
+    if (!FindObject(frameName->m_value.m_collection, frameName->m_value.m_object, RUNTIME_CLASS(Frame), frame)) {
         CString text;
         text.Format("%s %s::%s %s", BKWLang.Get("Frame"), frameName->m_value.m_collection, frameName->m_value.m_object,
                     BKWLang.Get(" not found"));
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     const int code = StringHelper::NameCompare(plane->m_value, "XY Plane")   ? 0
                      : StringHelper::NameCompare(plane->m_value, "XZ Plane") ? 1
                                                                              : 2;
-    doc.MirrorObjects(*doc.GetDatabase().GetBlob(frame), copy->m_value != 0, code, objects);
-    doc.DeferUpdateAll();
+    MirrorObjects(*GetDatabase().GetBlob(frame), copy->m_value != 0, code, objects);
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-// "Copy Objects - Point to Point Delta" (copy) and "Move Objects - Point to Point Delta": moved by
-// the second point minus the first; copies go to the optional destination collection, else the
-// active one.
-template <bool Copy> int TranslateByPointDelta(CTDoc& doc, MPStep& step)
+int CTDoc::MPTranslateByPointDelta(MPStep& step, bool copy)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ObjectList(doc, step, 0, "Error reading Object List Argument", objects, missing))
+    if (!object_edit_commands::ObjectList(*this, step, 0, "Error reading Object List Argument", objects, missing))
         return 0;
     auto* first = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     auto* second = first ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
     if (!second)
         return 0;
     Vector from, to;
-    if (!doc.FindTarget(first->m_value.m_collection, first->m_value.m_group, first->m_value.m_target, &from) ||
-        !doc.FindTarget(second->m_value.m_collection, second->m_value.m_group, second->m_value.m_target, &to))
-        return FailStep(doc, step, BKWLang.Get("Delta points not found"));
-    CollectionArray& database = doc.GetDatabase();
+    if (!FindTarget(first->m_value.m_collection, first->m_value.m_group, first->m_value.m_target, &from) ||
+        !FindTarget(second->m_value.m_collection, second->m_value.m_group, second->m_value.m_target, &to))
+        return FailStep(*this, step, BKWLang.Get("Delta points not found"));
+    CollectionArray& database = GetDatabase();
     Collection* destination = nullptr;
-    if (Copy) {
+    if (copy) {
         CString name;
         if (step.GetArgumentCount() > 3) {
             auto* optional = step.GetArgumentAs<MPArgReturnString>(3, 139);
@@ -293,59 +284,62 @@ template <bool Copy> int TranslateByPointDelta(CTDoc& doc, MPStep& step)
     }
     Transform motion;
     motion.SetTranslation(to - from);
-    if (!doc.TransformObjects(Copy, objects, motion, destination))
-        return FailStep(doc, step, BKWLang.Get("Error Copying Objects"));
-    return SucceededUnlessMissing(step, missing);
+    if (!TransformObjects(copy, objects, motion, destination))
+        return FailStep(*this, step, BKWLang.Get("Error Copying Objects"));
+    return object_edit_commands::SucceededUnlessMissing(step, missing);
 }
 
-// "Copy Objects to a collection": copies named uniquely there.
-int CopyObjectsToCollection(CTDoc& doc, MPStep& step)
+int CTDoc::MPCopyObjectsToCollection(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ObjectList(doc, step, 0, "Error reading List Arguement", objects, missing))
+    if (!object_edit_commands::ObjectList(*this, step, 0, "Error reading List Arguement", objects, missing))
         return 0;
     auto* name = step.GetArgumentAs<MPArgReturnString>(1, 139);
     if (!name)
         return 0;
-    doc.CopyObjectsToCollection(objects, name->m_value);
-    doc.DeferUpdateAll();
-    return SucceededUnlessMissing(step, missing);
+    CopyObjectsToCollection(objects, name->m_value);
+    DeferUpdateAll();
+    return object_edit_commands::SucceededUnlessMissing(step, missing);
 }
 
-// "Move Objects to a collection": the objects keep their names, and references follow them.
-int MoveObjectsToCollection(CTDoc& doc, MPStep& step)
+int CTDoc::MPMoveObjectsToCollection(MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool missing = false;
-    if (!ObjectList(doc, step, 0, "Error reading List Arguement", objects, missing))
+    if (!object_edit_commands::ObjectList(*this, step, 0, "Error reading List Arguement", objects, missing))
         return 0;
     auto* name = step.GetArgumentAs<MPArgReturnString>(1, 139);
     if (!name)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     database.MoveBlobs(objects, database.FindOrCreateCollection(name->m_value));
-    doc.DeferUpdateAll();
-    return SucceededUnlessMissing(step, missing);
+    DeferUpdateAll();
+    return object_edit_commands::SucceededUnlessMissing(step, missing);
 }
 
-const MPCommandRegistration copyObjectOld(2508, &WithDocument<CopyObject>);
-const MPCommandRegistration copyObject(2522, &WithDocument<CopyObject>);
-const MPCommandRegistration renameObjectOld(2509, &WithDocument<RenameObject>);
-const MPCommandRegistration renameObject(2523, &WithDocument<RenameObject>);
-const MPCommandRegistration renamePoint(2525, &WithDocument<RenamePoint>);
-const MPCommandRegistration deleteObjectOld(2510, &WithDocument<DeleteObject>);
-const MPCommandRegistration deleteObject(2524, &WithDocument<DeleteObject>);
-const MPCommandRegistration deleteReport(4065, &WithDocument<DeleteReportItem>);
-const MPCommandRegistration deleteReportTemplate(4066, &WithDocument<DeleteReportItem>);
-const MPCommandRegistration deleteDocument(4067, &WithDocument<DeleteReportItem>);
-const MPCommandRegistration mirrorObjects(2526, &WithDocument<MirrorObjects>);
-const MPCommandRegistration copyByPointDeltaOld(2515, &WithDocument<TranslateByPointDelta<true>>);
-const MPCommandRegistration copyByPointDelta(5504, &WithDocument<TranslateByPointDelta<true>>);
-const MPCommandRegistration moveByPointDeltaOld(2516, &WithDocument<TranslateByPointDelta<false>>);
-const MPCommandRegistration moveByPointDelta(5505, &WithDocument<TranslateByPointDelta<false>>);
-const MPCommandRegistration copyObjectsToCollection(2518, &WithDocument<CopyObjectsToCollection>);
-const MPCommandRegistration moveObjectsToCollection(2519, &WithDocument<MoveObjectsToCollection>);
+namespace object_edit_commands
+{
+namespace
+{
+
+const MPCommandRegistration copyObjectOld(2508, &DocumentMember<&CTDoc::MPCopyObject>);
+const MPCommandRegistration copyObject(2522, &DocumentMember<&CTDoc::MPCopyObject>);
+const MPCommandRegistration renameObjectOld(2509, &DocumentMember<&CTDoc::MPRenameObject>);
+const MPCommandRegistration renameObject(2523, &DocumentMember<&CTDoc::MPRenameObject>);
+const MPCommandRegistration renamePoint(2525, &DocumentMember<&CTDoc::MPRenamePoint>);
+const MPCommandRegistration deleteObjectOld(2510, &DocumentMember<&CTDoc::MPDeleteObject>);
+const MPCommandRegistration deleteObject(2524, &DocumentMember<&CTDoc::MPDeleteObject>);
+const MPCommandRegistration deleteReport(4065, &DocumentMember<&CTDoc::MPDeleteReportItem>);
+const MPCommandRegistration deleteReportTemplate(4066, &DocumentMember<&CTDoc::MPDeleteReportItem>);
+const MPCommandRegistration deleteDocument(4067, &DocumentMember<&CTDoc::MPDeleteReportItem>);
+const MPCommandRegistration mirrorObjects(2526, &DocumentMember<&CTDoc::MPMirrorObjects>);
+const MPCommandRegistration copyByPointDeltaOld(2515, &DocumentMember<&CTDoc::MPTranslateByPointDelta, true>);
+const MPCommandRegistration copyByPointDelta(5504, &DocumentMember<&CTDoc::MPTranslateByPointDelta, true>);
+const MPCommandRegistration moveByPointDeltaOld(2516, &DocumentMember<&CTDoc::MPTranslateByPointDelta, false>);
+const MPCommandRegistration moveByPointDelta(5505, &DocumentMember<&CTDoc::MPTranslateByPointDelta, false>);
+const MPCommandRegistration copyObjectsToCollection(2518, &DocumentMember<&CTDoc::MPCopyObjectsToCollection>);
+const MPCommandRegistration moveObjectsToCollection(2519, &DocumentMember<&CTDoc::MPMoveObjectsToCollection>);
 
 } // namespace
 } // namespace object_edit_commands

@@ -52,21 +52,6 @@ int StatusDialog(CTDoc*, MPStep& step)
     return 1;
 }
 
-// "Write to Log": with the job's log switched off nothing is written and the step succeeds in part.
-int WriteToLog(CTDoc& doc, MPStep& step)
-{
-    auto* entry = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    if (!entry)
-        return 0;
-    if (!doc.IsJobLogging()) {
-        step.ReportPartialSuccess();
-        return 0;
-    }
-    doc.AddLogEntry(entry->m_value, LogEntry::eStep);
-    step.ReportSuccess();
-    return 1;
-}
-
 // Characters of a UTF-8 text (its bytes that do not continue a character).
 int CharacterCount(const CString& text)
 {
@@ -103,8 +88,27 @@ int SetWorkingDirectory(CTDoc* doc, MPStep& step)
     return FailStep(doc, step, reason);
 }
 
+} // namespace
+
+int CTDoc::MPWriteToLog(MPStep& step)
+{
+    auto* entry = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!entry)
+        return 0;
+    if (!IsJobLogging()) {
+        step.ReportPartialSuccess();
+        return 0;
+    }
+    AddLogEntry(entry->m_value, LogEntry::eStep);
+    step.ReportSuccess();
+    return 1;
+}
+
+namespace
+{
+
 const MPCommandRegistration statusDialog(5508, &StatusDialog);
-const MPCommandRegistration writeToLog(2753, &WithDocument<WriteToLog>);
+const MPCommandRegistration writeToLog(2753, &DocumentMember<&CTDoc::MPWriteToLog>);
 const MPCommandRegistration setWorkingDirectory(5512, &SetWorkingDirectory);
 
 } // namespace

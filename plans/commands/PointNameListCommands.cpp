@@ -30,75 +30,6 @@ const MPPointName* EntryName(MPArgReturnArgList& list, unsigned long index)
     return value ? &value->m_value : nullptr;
 }
 
-int PointNameCount(CTDoc& doc, MPStep& step)
-{
-    MPArgReturnArgList* list = ListArgument(doc, step, 143, nullptr);
-    auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
-    if (!count)
-        return 0;
-    count->m_value = LONG(list->m_entries.GetSize());
-    return StepSucceeded(step);
-}
-
-// "Get i-th Point Name From Point Name Ref List": the name is not looked up in the job.
-int PointNameOfList(CTDoc& doc, MPStep& step)
-{
-    MPArgReturnArgList* list = ListArgument(doc, step, 143, "No Points Found");
-    auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
-    if (!index)
-        return 0;
-    if (index->m_value < 0 || (unsigned long)index->m_value >= list->m_entries.GetSize())
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
-    const MPPointName* name = EntryName(*list, (unsigned long)index->m_value);
-    if (!name)
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-    const MPPointName entry = *name;
-    auto* result = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
-    if (!result)
-        return 0;
-    result->m_value.CopyFrom(entry);
-    return StepSucceeded(step);
-}
-
-// "Get i-th Point Name From Point Name Ref List (Iterator)": each run takes the entry at the counter
-// and advances it; past the end the run goes on at the end step and the counter stays. An end step
-// the plan does not have stops the run on this step.
-int IteratePointNames(CTDoc& doc, MPStep& step)
-{
-    MPArgReturnArgList* list = ListArgument(doc, step, 143, "No Objects Found");
-    auto* counter = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
-    auto* end = counter ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
-    if (!end)
-        return 0;
-    MPWrapper& plan = *step.GetWrapper();
-    if (!plan.IsValidJumpTarget(int(end->m_value))) {
-        doc.ReportMPError(BKWLang.Get("Invalid step index specified."));
-        plan.HaltOnStep(step);
-        return 0;
-    }
-    // A negative counter lies before the list.
-    if (counter->m_value < 0)
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
-    const auto position = (unsigned long)counter->m_value;
-    if (position >= list->m_entries.GetSize()) {
-        step.ReportSuccess();
-        plan.ContinueRunAt(int(end->m_value));
-        return 1;
-    }
-    const MPPointName* name = EntryName(*list, position);
-    if (!name)
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-    const MPPointName entry = *name;
-    if (!WriteTexts(step, {{3, &entry.m_collection}, {4, &entry.m_group}, {5, &entry.m_target}}))
-        return 0;
-    auto* whole = step.GetArgumentAs<MPArgReturnPointName>(6, 142);
-    if (!whole)
-        return 0;
-    whole->m_value.CopyFrom(entry);
-    counter->m_value = LONG(position + 1);
-    return StepSucceeded(step);
-}
-
 // The group of a kind that argument 0 names (whatever type the name gives); false after failing
 // the step with the text.
 bool GroupOfName(CTDoc& doc, MPStep& step, const CRuntimeClass* kind, const char* notFound, MPObjectName& name,
@@ -124,16 +55,82 @@ int WriteList(MPStep& step, int argument, int typeCode, const MPArgReturnArgList
     return StepSucceeded(step);
 }
 
-// "Make a Point Name Ref List From a Group": the name's collection and group texts as given, so a
-// blank collection stays blank.
-int PointNamesOfGroup(CTDoc& doc, MPStep& step)
+} // namespace
+} // namespace point_name_list_commands
+
+int CTDoc::MPPointNameCount(MPStep& step)
+{
+    MPArgReturnArgList* list = ListArgument(*this, step, 143, nullptr);
+    auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!count)
+        return 0;
+    count->m_value = LONG(list->m_entries.GetSize());
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPPointNameOfList(MPStep& step)
+{
+    MPArgReturnArgList* list = ListArgument(*this, step, 143, "No Points Found");
+    auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!index)
+        return 0;
+    if (index->m_value < 0 || (unsigned long)index->m_value >= list->m_entries.GetSize())
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
+    const MPPointName* name = point_name_list_commands::EntryName(*list, (unsigned long)index->m_value);
+    if (!name)
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
+    const MPPointName entry = *name;
+    auto* result = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
+    if (!result)
+        return 0;
+    result->m_value.CopyFrom(entry);
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPIteratePointNames(MPStep& step)
+{
+    MPArgReturnArgList* list = ListArgument(*this, step, 143, "No Objects Found");
+    auto* counter = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* end = counter ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!end)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    if (!plan.IsValidJumpTarget(int(end->m_value))) {
+        ReportMPError(BKWLang.Get("Invalid step index specified."));
+        plan.HaltOnStep(step);
+        return 0;
+    }
+    // A negative counter lies before the list.
+    if (counter->m_value < 0)
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
+    const auto position = (unsigned long)counter->m_value;
+    if (position >= list->m_entries.GetSize()) {
+        step.ReportSuccess();
+        plan.ContinueRunAt(int(end->m_value));
+        return 1;
+    }
+    const MPPointName* name = point_name_list_commands::EntryName(*list, position);
+    if (!name)
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
+    const MPPointName entry = *name;
+    if (!WriteTexts(step, {{3, &entry.m_collection}, {4, &entry.m_group}, {5, &entry.m_target}}))
+        return 0;
+    auto* whole = step.GetArgumentAs<MPArgReturnPointName>(6, 142);
+    if (!whole)
+        return 0;
+    whole->m_value.CopyFrom(entry);
+    counter->m_value = LONG(position + 1);
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPPointNamesOfGroup(MPStep& step)
 {
     MPObjectName name;
     BlobRef found;
-    if (!GroupOfName(doc, step, RUNTIME_CLASS(Container), "Group not found", name, found))
+    if (!point_name_list_commands::GroupOfName(*this, step, RUNTIME_CLASS(Container), "Group not found", name, found))
         return 0;
     MPArgReturnArgList list;
-    const ContainerTargetArray& targets = doc.GetDatabase().GetTargetGroup(found)->GetTargets();
+    const ContainerTargetArray& targets = GetDatabase().GetTargetGroup(found)->GetTargets();
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         auto* entry = NewListEntry<MPPointNameArguement>(step, ActivePlanOf(step), false);
         MPPointName& point = entry->Own().m_value;
@@ -142,17 +139,17 @@ int PointNamesOfGroup(CTDoc& doc, MPStep& step)
         point.m_target = targets.GetAt(i)->GetName();
         list.m_entries.Add(entry);
     }
-    return WriteList(step, 1, 143, list);
+    return point_name_list_commands::WriteList(step, 1, 143, list);
 }
 
-// "Make a Vector Name Ref List From a Vector Group".
-int VectorNamesOfGroup(CTDoc& doc, MPStep& step)
+int CTDoc::MPVectorNamesOfGroup(MPStep& step)
 {
     MPObjectName name;
     BlobRef found;
-    if (!GroupOfName(doc, step, RUNTIME_CLASS(VectorContainer), "Vector Group not found", name, found))
+    if (!point_name_list_commands::GroupOfName(*this, step, RUNTIME_CLASS(VectorContainer), "Vector Group not found",
+                                               name, found))
         return 0;
-    const auto& group = *static_cast<const VectorContainer*>(doc.GetDatabase().GetBlob(found));
+    const auto& group = *static_cast<const VectorContainer*>(GetDatabase().GetBlob(found));
     MPArgReturnArgList list;
     const VectorContainerGVectorArray& vectors = group.GetVectors();
     for (unsigned long i = 0; i < vectors.GetSize(); ++i) {
@@ -163,14 +160,19 @@ int VectorNamesOfGroup(CTDoc& doc, MPStep& step)
         vector.m_vector = vectors.GetAt(i)->m_name;
         list.m_entries.Add(entry);
     }
-    return WriteList(step, 1, 371, list);
+    return point_name_list_commands::WriteList(step, 1, 371, list);
 }
 
-const MPCommandRegistration pointNameCount(1201, &WithDocument<PointNameCount>);
-const MPCommandRegistration pointNameOfList(1200, &WithDocument<PointNameOfList>);
-const MPCommandRegistration iteratePointNames(1203, &WithDocument<IteratePointNames>);
-const MPCommandRegistration pointNamesOfGroup(1032, &WithDocument<PointNamesOfGroup>);
-const MPCommandRegistration vectorNamesOfGroup(1037, &WithDocument<VectorNamesOfGroup>);
+namespace point_name_list_commands
+{
+namespace
+{
+
+const MPCommandRegistration pointNameCount(1201, &DocumentMember<&CTDoc::MPPointNameCount>);
+const MPCommandRegistration pointNameOfList(1200, &DocumentMember<&CTDoc::MPPointNameOfList>);
+const MPCommandRegistration iteratePointNames(1203, &DocumentMember<&CTDoc::MPIteratePointNames>);
+const MPCommandRegistration pointNamesOfGroup(1032, &DocumentMember<&CTDoc::MPPointNamesOfGroup>);
+const MPCommandRegistration vectorNamesOfGroup(1037, &DocumentMember<&CTDoc::MPVectorNamesOfGroup>);
 const MPCommandRegistration appendPointNameLists(1039, &AppendLists<143>);
 
 } // namespace

@@ -80,68 +80,6 @@ bool WriteSummary(MPStep& step, int argument, const CString& summary)
     return true;
 }
 
-// "Raster Scan Edge Inspection": the cloud points within the tolerance of the edge curves are good;
-// of those between once and twice the tolerance, the ones above the surface are bad and the ones
-// below good. The rate of good points per unit edge length and the percentage of bad points decide.
-int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
-{
-    BKWObArray<BlobRef> clouds, curves;
-    bool cloudsMissing = false, curvesMissing = false;
-    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds, cloudsMissing))
-        return 0;
-    auto* surface = static_cast<TrimmedSurf*>(
-        NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
-    if (!surface || !ObjectListArgument(doc, step, 2, "No BSplines found", curves, curvesMissing))
-        return 0;
-    CollectionArray& database = doc.GetDatabase();
-    const double length = TotalEdgeLength(database, curves);
-    const MPObjectName* prefixName = PrefixArgument(step, 3);
-    auto* tolerance = prefixName ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
-    auto* minimumRate = tolerance ? step.GetArgumentAs<MPArgReturnInt>(5, 100) : nullptr;
-    auto* maximumBad = minimumRate ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
-    if (!maximumBad)
-        return 0;
-    Collection* collection = &PrefixCollection(doc, *prefixName);
-    const CString prefix = prefixName->m_object;
-    const double band = tolerance->m_value;
-    CString innerName = prefix + BKWLang.Get(" inner");
-    const int inner = doc.FilterCloudsToBSplines(curves, clouds, innerName, 0.0, band, collection);
-    CString outerName = prefix + BKWLang.Get(" outer");
-    doc.FilterCloudsToBSplines(curves, clouds, outerName, band, 2 * band, collection);
-    BlobRef high, low;
-    BlobIndex outerIndex;
-    if (collection->GetBlobs().FindGroup(outerName, outerIndex))
-        surface->AnalyseEdgePoints(*database.GetTargetGroup(BlobRef(collection->GetRef(), outerIndex)), outerName, 0.0,
-                                   high, low);
-    const int bad = PointCount(database, high);
-    const int good = inner + PointCount(database, low);
-    const int rate = PointsPerUnitLength(good, length);
-    const double badPercentage = good + bad == 0 ? 100.0 : 100.0 * bad / double(good + bad);
-    CString summary;
-    if (rate < minimumRate->m_value) {
-        summary.Format("%s %d", BKWLang.Get("Failure - Insufficient Edge Points per unit length - ").GetString(), rate);
-    } else if (badPercentage > maximumBad->m_value) {
-        summary.Format("%s %f",
-                       BKWLang.Get("Failure - Percentage of bad points exceeds acceptance limit - ").GetString(),
-                       badPercentage);
-    } else {
-        summary.Format("%s%d %s%f", BKWLang.Get("Success - Points Sampled per unit length = ").GetString(), rate,
-                       BKWLang.Get(" - % Bad = ").GetString(), badPercentage);
-        if (!WriteSummary(step, 7, summary))
-            return 0;
-        doc.DeferUpdateAll();
-        if (cloudsMissing || curvesMissing)
-            step.ReportPartialSuccess();
-        else
-            step.ReportSuccess();
-        return 1;
-    }
-    if (!WriteSummary(step, 7, summary))
-        return 0;
-    step.ReportFailure();
-    return 1;
-}
-
 // Writes the analysis' report to the path; false after failing the step with the path and why
 // when it cannot.
 bool WriteReportFile(CTDoc& doc, MPStep& step, EdgeAnalysis& analysis, const CString& path)
@@ -173,20 +111,78 @@ bool EmbedReport(CTDoc& doc, MPStep& step, EdgeAnalysis& analysis, const CString
     return true;
 }
 
-// "New Raster Scan Edge Inspection": the edge analysis bins the points near one edge curve and
-// judges each bin's mean deviation; an optional report goes to a file or into the job.
-int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPRasterScanEdgeInspection(MPStep& step)
+{
+    BKWObArray<BlobRef> clouds, curves;
+    bool cloudsMissing = false, curvesMissing = false;
+    if (!ObjectListArgument(*this, step, 0, "No Cloud objects found", clouds, cloudsMissing))
+        return 0;
+    auto* surface = static_cast<TrimmedSurf*>(
+        NamedObjectArgument(*this, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
+    if (!surface || !ObjectListArgument(*this, step, 2, "No BSplines found", curves, curvesMissing))
+        return 0;
+    CollectionArray& database = GetDatabase();
+    const double length = TotalEdgeLength(database, curves);
+    const MPObjectName* prefixName = PrefixArgument(step, 3);
+    auto* tolerance = prefixName ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    auto* minimumRate = tolerance ? step.GetArgumentAs<MPArgReturnInt>(5, 100) : nullptr;
+    auto* maximumBad = minimumRate ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
+    if (!maximumBad)
+        return 0;
+    Collection* collection = &PrefixCollection(*this, *prefixName);
+    const CString prefix = prefixName->m_object;
+    const double band = tolerance->m_value;
+    CString innerName = prefix + BKWLang.Get(" inner");
+    const int inner = FilterCloudsToBSplines(curves, clouds, innerName, 0.0, band, collection);
+    CString outerName = prefix + BKWLang.Get(" outer");
+    FilterCloudsToBSplines(curves, clouds, outerName, band, 2 * band, collection);
+    BlobRef high, low;
+    BlobIndex outerIndex;
+    if (collection->GetBlobs().FindGroup(outerName, outerIndex))
+        surface->AnalyseEdgePoints(*database.GetTargetGroup(BlobRef(collection->GetRef(), outerIndex)), outerName, 0.0,
+                                   high, low);
+    const int bad = PointCount(database, high);
+    const int good = inner + PointCount(database, low);
+    const int rate = PointsPerUnitLength(good, length);
+    const double badPercentage = good + bad == 0 ? 100.0 : 100.0 * bad / double(good + bad);
+    CString summary;
+    if (rate < minimumRate->m_value) {
+        summary.Format("%s %d", BKWLang.Get("Failure - Insufficient Edge Points per unit length - ").GetString(), rate);
+    } else if (badPercentage > maximumBad->m_value) {
+        summary.Format("%s %f",
+                       BKWLang.Get("Failure - Percentage of bad points exceeds acceptance limit - ").GetString(),
+                       badPercentage);
+    } else {
+        summary.Format("%s%d %s%f", BKWLang.Get("Success - Points Sampled per unit length = ").GetString(), rate,
+                       BKWLang.Get(" - % Bad = ").GetString(), badPercentage);
+        if (!WriteSummary(step, 7, summary))
+            return 0;
+        DeferUpdateAll();
+        if (cloudsMissing || curvesMissing)
+            step.ReportPartialSuccess();
+        else
+            step.ReportSuccess();
+        return 1;
+    }
+    if (!WriteSummary(step, 7, summary))
+        return 0;
+    step.ReportFailure();
+    return 1;
+}
+
+int CTDoc::MPNewRasterScanEdgeInspection(MPStep& step)
 {
     BKWObArray<BlobRef> clouds;
     bool missing = false;
-    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds, missing))
+    if (!ObjectListArgument(*this, step, 0, "No Cloud objects found", clouds, missing))
         return 0;
     auto* surface = static_cast<TrimmedSurf*>(
-        NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
-    auto* curve =
-        surface
-            ? static_cast<BSCurve*>(NamedObjectArgument(doc, step, 2, RUNTIME_CLASS(BSCurve), "Unable to locate Curve"))
-            : nullptr;
+        NamedObjectArgument(*this, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
+    auto* curve = surface ? static_cast<BSCurve*>(
+                                NamedObjectArgument(*this, step, 2, RUNTIME_CLASS(BSCurve), "Unable to locate Curve"))
+                          : nullptr;
     const MPObjectName* prefix = curve ? PrefixArgument(step, 3) : nullptr;
     if (!prefix)
         return 0;
@@ -198,7 +194,7 @@ int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     auto* minimumHits = cosine ? step.GetArgumentAs<MPArgReturnInt>(9, 100) : nullptr;
     if (!minimumHits)
         return 0;
-    Collection& collection = PrefixCollection(doc, *prefix);
+    Collection& collection = PrefixCollection(*this, *prefix);
     const double increment = figures[0]->m_value, proximity = figures[1]->m_value, errorTolerance = figures[3]->m_value;
     EdgeAnalysis analysis(*curve, *surface, clouds, increment, minimumHits->m_value);
     analysis.m_cosineProjection = cosine->m_value ? 1 : 0;
@@ -216,12 +212,12 @@ int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     if (!value.IsEmpty()) {
         const bool embedded =
             step.GetWrapper() && step.GetWrapper()->IsEmbeddedFileValue(value, step.GetArgumentAt(10)->GetMode(), true);
-        if (embedded ? !EmbedReport(doc, step, analysis, value) : !WriteReportFile(doc, step, analysis, value))
+        if (embedded ? !EmbedReport(*this, step, analysis, value) : !WriteReportFile(*this, step, analysis, value))
             return 0;
     }
     if (!WriteSummary(step, 11, summary))
         return 0;
-    doc.DeferViewUpdate();
+    DeferViewUpdate();
     if (analysis.Passed(errorTolerance))
         step.ReportSuccess();
     else
@@ -229,7 +225,10 @@ int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration rasterScanEdgeInspection(2850, &WithDocument<RasterScanEdgeInspection>);
-const MPCommandRegistration newRasterScanEdgeInspection(2853, &WithDocument<NewRasterScanEdgeInspection>);
+namespace
+{
+
+const MPCommandRegistration rasterScanEdgeInspection(2850, &DocumentMember<&CTDoc::MPRasterScanEdgeInspection>);
+const MPCommandRegistration newRasterScanEdgeInspection(2853, &DocumentMember<&CTDoc::MPNewRasterScanEdgeInspection>);
 
 } // namespace

@@ -57,21 +57,29 @@ int ListDefinition(CTDoc*, MPStep& step)
     return StepSucceeded(step);
 }
 
-// "Make a Collection Object Name Ref List - By Type": the collection's objects of the type in the
-// collection's order, every object for "Any".
-int ObjectListByType(CTDoc& doc, MPStep& step)
+// The present value of an entry as an object name; null for an entry that gives none.
+const MPObjectName* EntryName(MPArgReturnArgList& list, unsigned long index)
+{
+    auto* value = dynamic_cast<MPArgReturnCollectionObjectName*>(list.m_entries.GetAt(index)->GetValue());
+    return value ? &value->m_value : nullptr;
+}
+
+} // namespace
+} // namespace reference_list_commands
+
+int CTDoc::MPObjectListByType(MPStep& step)
 {
     auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 139);
     auto* typeName = collectionName ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     auto* list = typeName ? step.GetArgumentAs<MPArgReturnArgList>(2, 198) : nullptr;
     if (!list)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     CollectionRef found;
     if (!database.FindCollection(collectionName->m_value, found))
-        return FailStep(doc, step, BKWLang.Get("Collection Not Found"));
+        return FailStep(*this, step, BKWLang.Get("Collection Not Found"));
     const CRuntimeClass* kind = nullptr;
-    if (!TypeArgument(typeName->m_value, kind))
+    if (!reference_list_commands::TypeArgument(typeName->m_value, kind))
         return StepFailedWithoutText(step);
     const Collection& collection = *database.GetCollection(found);
     const CollectionBlobs& objects = collection.GetBlobs();
@@ -79,22 +87,20 @@ int ObjectListByType(CTDoc& doc, MPStep& step)
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         const Blob& object = *objects.BKWObArray<Blob>::GetAt(i);
         if (!kind || object.IsKindOf(kind))
-            list->m_entries.Add(ObjectEntry(step, collection, object));
+            list->m_entries.Add(reference_list_commands::ObjectEntry(step, collection, object));
     }
     return StepSucceeded(step);
 }
 
-// "Make a Collection Object Name Ref List from all Groups in a Collection": its point groups in the
-// collection's order.
-int PointGroupsOfCollection(CTDoc& doc, MPStep& step)
+int CTDoc::MPPointGroupsOfCollection(MPStep& step)
 {
     auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!collectionName)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     CollectionRef found;
     if (!database.FindCollection(collectionName->m_value, found))
-        return FailStep(doc, step, BKWLang.Get("Collection Not Found"));
+        return FailStep(*this, step, BKWLang.Get("Collection Not Found"));
     auto* list = step.GetArgumentAs<MPArgReturnArgList>(1, 198);
     if (!list)
         return 0;
@@ -104,23 +110,21 @@ int PointGroupsOfCollection(CTDoc& doc, MPStep& step)
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         const Blob& object = *objects.BKWObArray<Blob>::GetAt(i);
         if (object.IsKindOf(RUNTIME_CLASS(Container)))
-            list->m_entries.Add(ObjectEntry(step, collection, object));
+            list->m_entries.Add(reference_list_commands::ObjectEntry(step, collection, object));
     }
     return StepSucceeded(step);
 }
 
-// "Make a Collection Object Name Reference List- WildCard Selection": objects of any kind, collections
-// in job order; no match keeps the result's entries.
-int ObjectsByWildcard(CTDoc& doc, MPStep& step)
+int CTDoc::MPObjectsByWildcard(MPStep& step)
 {
     auto* collections = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* objects = collections ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!objects)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     BKWObArray<BlobRef> found;
     if (!database.FindObjectsByWildcard(collections->m_value, objects->m_value, nullptr, found))
-        return FailStep(doc, step, BKWLang.Get("No objects matched specified criteria."));
+        return FailStep(*this, step, BKWLang.Get("No objects matched specified criteria."));
     auto* list = step.GetArgumentAs<MPArgReturnArgList>(2, 198);
     if (!list)
         return 0;
@@ -128,47 +132,37 @@ int ObjectsByWildcard(CTDoc& doc, MPStep& step)
     for (unsigned long i = 0; i < found.GetSize(); ++i) {
         const BlobRef& match = found[i];
         list->m_entries.Add(
-            ObjectEntry(step, *database.GetCollection(match), *database.GetBlob(match)));
+            reference_list_commands::ObjectEntry(step, *database.GetCollection(match), *database.GetBlob(match)));
     }
     return StepSucceeded(step);
 }
 
-// "Add a Collection Object Name to a Ref List": the list grows in place, also the list of an
-// earlier step that argument 0 refers to.
-int AddObjectName(CTDoc& doc, MPStep& step)
+int CTDoc::MPAddObjectName(MPStep& step)
 {
     auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 198);
     if (!list)
         return 0;
     MPObjectName name;
     Blob* object = nullptr;
-    if (!doc.ResolveObjectNameArgument(step, 1, name, object, RUNTIME_CLASS(Blob)))
+    if (!ResolveObjectNameArgument(step, 1, name, object, RUNTIME_CLASS(Blob)))
         return StepFailedWithoutText(step);
-    auto* entry = NewEntry<MPCollectionObjectNameArguement>(step);
+    auto* entry = reference_list_commands::NewEntry<MPCollectionObjectNameArguement>(step);
     entry->Own().m_value.CopyFrom(name);
     list->m_entries.Add(entry);
     return StepSucceeded(step);
 }
 
-// The present value of an entry as an object name; null for an entry that gives none.
-const MPObjectName* EntryName(MPArgReturnArgList& list, unsigned long index)
+int CTDoc::MPObjectOfList(MPStep& step)
 {
-    auto* value = dynamic_cast<MPArgReturnCollectionObjectName*>(list.m_entries.GetAt(index)->GetValue());
-    return value ? &value->m_value : nullptr;
-}
-
-// "Get i-th Object From Collection Object Name Ref List".
-int ObjectOfList(CTDoc& doc, MPStep& step)
-{
-    MPArgReturnArgList* list = ListArgument(doc, step, 198, "No Objects Found");
+    MPArgReturnArgList* list = ListArgument(*this, step, 198, "No Objects Found");
     auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!index)
         return 0;
     if (index->m_value < 0 || (unsigned long)index->m_value >= list->m_entries.GetSize())
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
-    const MPObjectName* name = EntryName(*list, (unsigned long)index->m_value);
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
+    const MPObjectName* name = reference_list_commands::EntryName(*list, (unsigned long)index->m_value);
     if (!name)
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     auto* result = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     if (!result)
         return 0;
@@ -176,30 +170,28 @@ int ObjectOfList(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-// "Get i-th Object From Collection Object Name Ref List (Iterator)": each run takes the entry at the
-// index and advances the index; past the end the run goes on at the jump step and the index stays.
-int IterateObjectList(CTDoc& doc, MPStep& step)
+int CTDoc::MPIterateObjectList(MPStep& step)
 {
-    MPArgReturnArgList* list = ListArgument(doc, step, 198, "No Objects Found");
+    MPArgReturnArgList* list = ListArgument(*this, step, 198, "No Objects Found");
     auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     auto* jump = index ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
     if (!jump)
         return 0;
     MPWrapper* plan = step.GetWrapper();
     if (!plan || !plan->IsValidJumpTarget(int(jump->m_value)))
-        return FailStep(doc, step, BKWLang.Get("Invalid step index specified."));
+        return FailStep(*this, step, BKWLang.Get("Invalid step index specified."));
     // A negative index lies before the list: it fails as an index outside the list.
     if (index->m_value < 0)
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
     const auto position = (unsigned long)index->m_value;
     if (position >= list->m_entries.GetSize()) {
         step.ReportSuccess();
         plan->ContinueRunAt(int(jump->m_value));
         return 1;
     }
-    const MPObjectName* name = EntryName(*list, position);
+    const MPObjectName* name = reference_list_commands::EntryName(*list, position);
     if (!name)
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     const MPObjectName entry = *name;
     auto* collection = step.GetArgumentAs<MPArgReturnString>(3, 103);
     auto* object = collection ? step.GetArgumentAs<MPArgReturnString>(4, 103) : nullptr;
@@ -215,9 +207,9 @@ int IterateObjectList(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-int ObjectListCount(CTDoc& doc, MPStep& step)
+int CTDoc::MPObjectListCount(MPStep& step)
 {
-    MPArgReturnArgList* list = ListArgument(doc, step, 198, nullptr);
+    MPArgReturnArgList* list = ListArgument(*this, step, 198, nullptr);
     auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!count)
         return 0;
@@ -225,9 +217,7 @@ int ObjectListCount(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-// "Is Object of Type": true for "Any", else whether the object is of the type's class or derived
-// from it.
-int IsObjectOfType(CTDoc& doc, MPStep& step)
+int CTDoc::MPIsObjectOfType(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     auto* typeName = name ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -235,34 +225,33 @@ int IsObjectOfType(CTDoc& doc, MPStep& step)
         return 0;
     const CRuntimeClass* ownKind = CTDoc::RuntimeClassFromTypeName(name->m_value.m_type);
     BlobRef found;
-    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, ownKind ? ownKind : RUNTIME_CLASS(Blob),
-                        found)) {
+    if (!FindObject(name->m_value.m_collection, name->m_value.m_object, ownKind ? ownKind : RUNTIME_CLASS(Blob),
+                    found)) {
         CString text;
         text.Format("%s %s::%s", BKWLang.Get("Unable to locate object"), name->m_value.m_collection,
                     name->m_value.m_object);
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     const CRuntimeClass* kind = nullptr;
-    if (!TypeArgument(typeName->m_value, kind))
+    if (!reference_list_commands::TypeArgument(typeName->m_value, kind))
         return StepFailedWithoutText(step);
     auto* result = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     if (!result)
         return 0;
-    result->m_value = !kind || doc.GetDatabase().GetBlob(found)->IsKindOf(kind) ? 1 : 0;
+    result->m_value = !kind || GetDatabase().GetBlob(found)->IsKindOf(kind) ? 1 : 0;
     return StepSucceeded(step);
 }
 
-// "Get i-th String From String Ref List".
-int StringOfList(CTDoc& doc, MPStep& step)
+int CTDoc::MPStringOfList(MPStep& step)
 {
     CStringArray strings;
     if (!step.GetStringList(0, 510, strings))
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error reading List Argument"));
     auto* index = step.GetArgumentAs<MPArgReturnInt>(1, 100);
     if (!index)
         return 0;
     if (index->m_value < 0 || index->m_value >= LONG(strings.GetSize()))
-        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+        return FailStep(*this, step, BKWLang.Get("Invalid index"));
     auto* result = step.GetArgumentAs<MPArgReturnString>(2, 103);
     if (!result)
         return 0;
@@ -270,9 +259,9 @@ int StringOfList(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-int StringListCount(CTDoc& doc, MPStep& step)
+int CTDoc::MPStringListCount(MPStep& step)
 {
-    MPArgReturnArgList* list = ListArgument(doc, step, 510, nullptr);
+    MPArgReturnArgList* list = ListArgument(*this, step, 510, nullptr);
     auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!count)
         return 0;
@@ -280,38 +269,42 @@ int StringListCount(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-// "Append to String Ref List": the new entry's index goes back.
-int AppendToStringList(CTDoc& doc, MPStep& step)
+int CTDoc::MPAppendToStringList(MPStep& step)
 {
     auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 510, true);
     if (!list)
-        return FailStep(doc, step, BKWLang.Get("Error getting List Argument"));
+        return FailStep(*this, step, BKWLang.Get("Error getting List Argument"));
     auto* text = step.GetArgumentAs<MPArgReturnString>(1, 103);
     auto* index = text ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
     if (!index)
         return 0;
-    auto* entry = NewEntry<MPStringArguement>(step);
+    auto* entry = reference_list_commands::NewEntry<MPStringArguement>(step);
     entry->Own().m_value = text->m_value;
     index->m_value = LONG(list->m_entries.GetSize());
     list->m_entries.Add(entry);
     return StepSucceeded(step);
 }
 
+namespace reference_list_commands
+{
+namespace
+{
+
 const MPCommandRegistration stringListDefinition(1038, &ListDefinition);
 const MPCommandRegistration pointNameListDefinition(1030, &ListDefinition);
 const MPCommandRegistration objectNameListDefinition(1031, &ListDefinition);
-const MPCommandRegistration pointGroupsOfCollection(1033, &WithDocument<PointGroupsOfCollection>);
-const MPCommandRegistration objectsByWildcard(1021, &WithDocument<ObjectsByWildcard>);
+const MPCommandRegistration pointGroupsOfCollection(1033, &DocumentMember<&CTDoc::MPPointGroupsOfCollection>);
+const MPCommandRegistration objectsByWildcard(1021, &DocumentMember<&CTDoc::MPObjectsByWildcard>);
 const MPCommandRegistration appendObjectNameLists(1034, &AppendLists<198>);
-const MPCommandRegistration addObjectName(1036, &WithDocument<AddObjectName>);
-const MPCommandRegistration objectListByType(1029, &WithDocument<ObjectListByType>);
-const MPCommandRegistration objectOfList(1028, &WithDocument<ObjectOfList>);
-const MPCommandRegistration iterateObjectList(1202, &WithDocument<IterateObjectList>);
-const MPCommandRegistration objectListCount(1027, &WithDocument<ObjectListCount>);
-const MPCommandRegistration isObjectOfType(1026, &WithDocument<IsObjectOfType>);
-const MPCommandRegistration stringOfList(5700, &WithDocument<StringOfList>);
-const MPCommandRegistration stringListCount(5701, &WithDocument<StringListCount>);
-const MPCommandRegistration appendToStringList(5702, &WithDocument<AppendToStringList>);
+const MPCommandRegistration addObjectName(1036, &DocumentMember<&CTDoc::MPAddObjectName>);
+const MPCommandRegistration objectListByType(1029, &DocumentMember<&CTDoc::MPObjectListByType>);
+const MPCommandRegistration objectOfList(1028, &DocumentMember<&CTDoc::MPObjectOfList>);
+const MPCommandRegistration iterateObjectList(1202, &DocumentMember<&CTDoc::MPIterateObjectList>);
+const MPCommandRegistration objectListCount(1027, &DocumentMember<&CTDoc::MPObjectListCount>);
+const MPCommandRegistration isObjectOfType(1026, &DocumentMember<&CTDoc::MPIsObjectOfType>);
+const MPCommandRegistration stringOfList(5700, &DocumentMember<&CTDoc::MPStringOfList>);
+const MPCommandRegistration stringListCount(5701, &DocumentMember<&CTDoc::MPStringListCount>);
+const MPCommandRegistration appendToStringList(5702, &DocumentMember<&CTDoc::MPAppendToStringList>);
 
 } // namespace
 } // namespace reference_list_commands

@@ -89,51 +89,49 @@ bool WriteFitFigures(MPStep& step, int rmsArgument, const FitSummary& summary)
     return true;
 }
 
-// "Mushroom Target Hole Inspection": the hole point is the sphere's centre projected onto the contact
-// plane; it and a "Center" point go into the named group of the active collection.
-int MushroomTargetHoleInspection(CTDoc& doc, MPStep& step)
+} // namespace
+
+int CTDoc::MPMushroomTargetHoleInspection(MPStep& step)
 {
     if (!step.GetArgumentAs<MPArgReturnString>(0, 140))
         return 0;
-    Container* group = SphereGroup(doc, step, 1);
+    Container* group = SphereGroup(*this, step, 1);
     auto* radius = group ? step.GetArgumentAs<MPArgReturnDouble>(2, 101) : nullptr;
     auto* planeName = radius ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
     if (!planeName)
         return 0;
     BlobRef planeRef;
-    if (!doc.FindObject(planeName->m_value.m_collection, planeName->m_value.m_object, RUNTIME_CLASS(Plane), planeRef))
-        return FailStep(doc, step, NotFoundText("Unable to locate Plane", planeName->m_value.m_object));
+    if (!FindObject(planeName->m_value.m_collection, planeName->m_value.m_object, RUNTIME_CLASS(Plane), planeRef))
+        return FailStep(*this, step, NotFoundText("Unable to locate Plane", planeName->m_value.m_object));
     FittedSphere sphere;
-    if (!FitSphereTarget(doc, step, *group, radius->m_value, sphere))
+    if (!FitSphereTarget(*this, step, *group, radius->m_value, sphere))
         return 0;
-    const Vector hole = static_cast<const Plane*>(doc.GetDatabase().GetBlob(planeRef))->ProjectPoint(sphere.centre);
+    const Vector hole = static_cast<const Plane*>(GetDatabase().GetBlob(planeRef))->ProjectPoint(sphere.centre);
 
     auto* holeName = step.GetArgumentAs<MPArgReturnPointName>(4, 142);
     if (!holeName)
         return 0;
-    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    Collection& active = *GetDatabase().GetActiveCollection();
     const CString& holeGroup = holeName->m_value.m_group;
     holeName->m_value.m_target = AddUniquePoint(active, holeGroup, holeName->m_value.m_target, hole);
     AddUniquePoint(active, holeGroup, "Center", sphere.centre);
     if (!WriteFitFigures(step, 5, sphere.summary))
         return 0;
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-// "Sphere Axis Check": the sphere's centre as a point, and its offset to the nearest point of the axis
-// line in working-frame axes.
-int SphereAxisCheck(CTDoc& doc, MPStep& step)
+int CTDoc::MPSphereAxisCheck(MPStep& step)
 {
-    Container* group = SphereGroup(doc, step, 0);
+    Container* group = SphereGroup(*this, step, 0);
     auto* radius = group ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
     FittedSphere sphere;
-    if (!radius || !FitSphereTarget(doc, step, *group, radius->m_value, sphere))
+    if (!radius || !FitSphereTarget(*this, step, *group, radius->m_value, sphere))
         return 0;
     auto* centreName = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
     if (!centreName)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection& collection = *database.GetCollection(database.FindOrCreateCollection(centreName->m_value.m_collection));
     centreName->m_value.m_target =
         AddUniquePoint(collection, centreName->m_value.m_group, centreName->m_value.m_target, sphere.centre);
@@ -144,13 +142,13 @@ int SphereAxisCheck(CTDoc& doc, MPStep& step)
     if (!lineName)
         return 0;
     BlobRef lineRef;
-    if (!doc.FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), lineRef))
-        return FailStep(doc, step, NotFoundText("Unable to locate Line", lineName->m_value.m_object));
+    if (!FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), lineRef))
+        return FailStep(*this, step, NotFoundText("Unable to locate Line", lineName->m_value.m_object));
     Vector nearest, normal;
     int face = 0;
     database.GetBlob(lineRef)->ProjectPointOnFace(sphere.centre, nearest, normal, face);
     Vector offset;
-    doc.ToWorkingRot(nearest - sphere.centre, offset);
+    ToWorkingRot(nearest - sphere.centre, offset);
 
     auto* vector = step.GetArgumentAs<MPArgReturnVector>(6, 105);
     MPArgReturnDouble* figures[4] = {};
@@ -164,11 +162,14 @@ int SphereAxisCheck(CTDoc& doc, MPStep& step)
     figures[1]->m_value = offset.y;
     figures[2]->m_value = offset.z;
     figures[3]->m_value = offset.Length();
-    doc.DeferUpdateAll();
+    DeferUpdateAll();
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration mushroomTargetHoleInspection(2851, &WithDocument<MushroomTargetHoleInspection>);
-const MPCommandRegistration sphereAxisCheck(2852, &WithDocument<SphereAxisCheck>);
+namespace
+{
+
+const MPCommandRegistration mushroomTargetHoleInspection(2851, &DocumentMember<&CTDoc::MPMushroomTargetHoleInspection>);
+const MPCommandRegistration sphereAxisCheck(2852, &DocumentMember<&CTDoc::MPSphereAxisCheck>);
 
 } // namespace

@@ -66,50 +66,6 @@ template <> struct KindOf<MPArgReturnTransform> {
     static constexpr const char* missing = "Unable to locate Transform";
 };
 
-// "Get ... From VereRivoz File": the named value of the file into argument 2.
-template <class Value> int GetFromStore(CTDoc& doc, MPStep& step)
-{
-    using Kind = KindOf<Value>;
-    CString path;
-    bool embedded = false;
-    auto* name = ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
-    auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
-    if (!value)
-        return StepFailedWithoutText(step);
-    VereRivoz store;
-    CString error;
-    if (!doc.ReadVereRivozFile(path, embedded, store, error))
-        return FailStep(doc, step, error);
-    typename Kind::Stored found{};
-    if (!store.FindValue(name->m_value, found))
-        return FailStep(doc, step, NotFoundText(Kind::missing, name->m_value));
-    value->m_value = found;
-    return StepSucceeded(step);
-}
-
-// "Set ... In VereRivoz File": argument 2 under the name in an existing file, written back in its form.
-template <class Value> int SetInStore(CTDoc& doc, MPStep& step)
-{
-    using Kind = KindOf<Value>;
-    CString path;
-    bool embedded = false;
-    auto* name = ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
-    auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
-    if (!value)
-        return StepFailedWithoutText(step);
-    VereRivoz store;
-    CString error;
-    bool binary = true;
-    if (!doc.ReadVereRivozFile(path, embedded, store, error, &binary))
-        return FailStep(doc, step, error);
-    const auto stored = static_cast<typename Kind::Stored>(value->m_value);
-    if (!store.SetValue(name->m_value, stored))
-        store.AddValue(name->m_value, stored);
-    if (!step.GetWrapper()->WriteVereRivoz(path, binary, embedded, store, error))
-        return FailWrite(step, error);
-    return StepSucceeded(step);
-}
-
 // Adds the value of a step argument of one of the store's kinds under its label; other kinds are skipped.
 bool AddArgumentValue(MPStep& step, int index, VereRivoz& store)
 {
@@ -174,13 +130,58 @@ bool ReadExisting(CTDoc& doc, const MPWrapper& plan, const CString& path, bool e
     return read;
 }
 
-// "Save VereRivoz File": the step's arguments after the third, each under its label, optionally
-// added to what the file holds.
-int SaveStore(CTDoc& doc, MPStep& step)
+} // namespace
+} // namespace vererivoz_commands
+
+template <class Value> int CTDoc::MPGetVereRivozValue(MPStep& step)
+{
+    using Kind = vererivoz_commands::KindOf<Value>;
+    CString path;
+    bool embedded = false;
+    auto* name = vererivoz_commands::ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103)
+                                                                         : nullptr;
+    auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
+    if (!value)
+        return StepFailedWithoutText(step);
+    VereRivoz store;
+    CString error;
+    if (!ReadVereRivozFile(path, embedded, store, error))
+        return FailStep(*this, step, error);
+    typename Kind::Stored found{};
+    if (!store.FindValue(name->m_value, found))
+        return FailStep(*this, step, NotFoundText(Kind::missing, name->m_value));
+    value->m_value = found;
+    return StepSucceeded(step);
+}
+
+template <class Value> int CTDoc::MPSetVereRivozValue(MPStep& step)
+{
+    using Kind = vererivoz_commands::KindOf<Value>;
+    CString path;
+    bool embedded = false;
+    auto* name = vererivoz_commands::ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103)
+                                                                         : nullptr;
+    auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
+    if (!value)
+        return StepFailedWithoutText(step);
+    VereRivoz store;
+    CString error;
+    bool binary = true;
+    if (!ReadVereRivozFile(path, embedded, store, error, &binary))
+        return FailStep(*this, step, error);
+    const auto stored = static_cast<typename Kind::Stored>(value->m_value);
+    if (!store.SetValue(name->m_value, stored))
+        store.AddValue(name->m_value, stored);
+    if (!step.GetWrapper()->WriteVereRivoz(path, binary, embedded, store, error))
+        return vererivoz_commands::FailWrite(step, error);
+    return StepSucceeded(step);
+}
+
+int CTDoc::MPSaveVereRivozFile(MPStep& step)
 {
     CString path;
     bool embedded = false;
-    if (step.GetArgumentCount() < 3 || !ReadStorePath(step, path, embedded))
+    if (step.GetArgumentCount() < 3 || !vererivoz_commands::ReadStorePath(step, path, embedded))
         return StepFailedWithoutText(step);
     auto* binary = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     auto* append = binary ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
@@ -188,35 +189,40 @@ int SaveStore(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     VereRivoz store;
     CString error;
-    if (append->m_value && !ReadExisting(doc, *step.GetWrapper(), path, embedded, store))
+    if (append->m_value && !vererivoz_commands::ReadExisting(*this, *step.GetWrapper(), path, embedded, store))
         return StepFailedWithoutText(step);
     for (int i = 3; i < step.GetArgumentCount(); ++i)
-        if (!AddArgumentValue(step, i, store))
+        if (!vererivoz_commands::AddArgumentValue(step, i, store))
             return StepFailedWithoutText(step);
     if (!step.GetWrapper()->WriteVereRivoz(path, binary->m_value != 0, embedded, store, error))
-        return FailWrite(step, error);
+        return vererivoz_commands::FailWrite(step, error);
     return StepSucceeded(step);
 }
 
-int LoadStore(CTDoc&, MPStep& step)
+int CTDoc::MPLoadVereRivozFile(MPStep& step)
 {
     if (!GridStepArgProcessor::LoadVereRivozArguments(&step))
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
 }
 
-const MPCommandRegistration loadStore(2106, &WithDocument<&LoadStore>);
-const MPCommandRegistration saveStore(2107, &WithDocument<&SaveStore>);
-const MPCommandRegistration getInteger(2151, &WithDocument<&GetFromStore<MPArgReturnInt>>);
-const MPCommandRegistration getDouble(2152, &WithDocument<&GetFromStore<MPArgReturnDouble>>);
-const MPCommandRegistration getString(2153, &WithDocument<&GetFromStore<MPArgReturnString>>);
-const MPCommandRegistration getVector(2154, &WithDocument<&GetFromStore<MPArgReturnVector>>);
-const MPCommandRegistration getTransform(2155, &WithDocument<&GetFromStore<MPArgReturnTransform>>);
-const MPCommandRegistration setInteger(2156, &WithDocument<&SetInStore<MPArgReturnInt>>);
-const MPCommandRegistration setDouble(2157, &WithDocument<&SetInStore<MPArgReturnDouble>>);
-const MPCommandRegistration setString(2158, &WithDocument<&SetInStore<MPArgReturnString>>);
-const MPCommandRegistration setVector(2159, &WithDocument<&SetInStore<MPArgReturnVector>>);
-const MPCommandRegistration setTransform(2160, &WithDocument<&SetInStore<MPArgReturnTransform>>);
+namespace vererivoz_commands
+{
+namespace
+{
+
+const MPCommandRegistration loadStore(2106, &DocumentMember<&CTDoc::MPLoadVereRivozFile>);
+const MPCommandRegistration saveStore(2107, &DocumentMember<&CTDoc::MPSaveVereRivozFile>);
+const MPCommandRegistration getInteger(2151, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnInt>>);
+const MPCommandRegistration getDouble(2152, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnDouble>>);
+const MPCommandRegistration getString(2153, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnString>>);
+const MPCommandRegistration getVector(2154, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnVector>>);
+const MPCommandRegistration getTransform(2155, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnTransform>>);
+const MPCommandRegistration setInteger(2156, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnInt>>);
+const MPCommandRegistration setDouble(2157, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnDouble>>);
+const MPCommandRegistration setString(2158, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnString>>);
+const MPCommandRegistration setVector(2159, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnVector>>);
+const MPCommandRegistration setTransform(2160, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnTransform>>);
 
 } // namespace
 } // namespace vererivoz_commands

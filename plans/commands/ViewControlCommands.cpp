@@ -257,25 +257,14 @@ namespace view_control_commands
 namespace
 {
 
-// The hide and show ids of the shared bodies.
-template <bool Show> int ShowHideObjects(CTDoc& doc, MPStep& step)
-{
-    return doc.MPShowHideObjects(step, Show);
-}
-
-template <bool Show> int ShowHideObject(CTDoc& doc, MPStep& step)
-{
-    return doc.MPShowHideObject(step, Show);
-}
-
 const MPCommandRegistration showLabels(2401, &DocumentMember<&CTDoc::MPShowLabels>);
 const MPCommandRegistration setRenderMode(2425, &DocumentMember<&CTDoc::MPSetRenderMode>);
 const MPCommandRegistration setPointOfView(2415, &DocumentMember<&CTDoc::MPSetPointOfView>);
 const MPCommandRegistration savePointOfView(2427, &DocumentMember<&CTDoc::MPSavePointOfView>);
-const MPCommandRegistration hideObjects(2421, &WithDocument<ShowHideObjects<false>>);
-const MPCommandRegistration showObjects(2422, &WithDocument<ShowHideObjects<true>>);
-const MPCommandRegistration hideObject(2416, &WithDocument<ShowHideObject<false>>);
-const MPCommandRegistration showObject(2417, &WithDocument<ShowHideObject<true>>);
+const MPCommandRegistration hideObjects(2421, &DocumentMember<&CTDoc::MPShowHideObjects, false>);
+const MPCommandRegistration showObjects(2422, &DocumentMember<&CTDoc::MPShowHideObjects, true>);
+const MPCommandRegistration hideObject(2416, &DocumentMember<&CTDoc::MPShowHideObject, false>);
+const MPCommandRegistration showObject(2417, &DocumentMember<&CTDoc::MPShowHideObject, true>);
 const MPCommandRegistration showHideByObjectType(5513, &DocumentMember<&CTDoc::MPShowHideByObjectType>);
 const MPCommandRegistration showHideCalloutView(2423, &DocumentMember<&CTDoc::MPShowHideCalloutView>);
 const MPCommandRegistration centerAboutPoint(2424, &DocumentMember<&CTDoc::MPCenterAboutPoint>);
