@@ -1545,6 +1545,24 @@ public:
     int MPMakeStringsFromPointName(MPStep& step);
     int MPMakeCollectionObjectName(MPStep& step);
     int MPMakeStringsFromCollectionObjectName(MPStep& step);
+    // Plan command bodies on vectors, transforms and reference lists that change nothing of the job.
+    int MPMakeTransform(MPStep& step);
+    int MPTransformToVectors(MPStep& step);
+    int MPTransformToDoubles(MPStep& step);
+    int MPOperatorToVectors(MPStep& step);
+    int MPOperatorToDoubles(MPStep& step);
+    int MPVectorToDoubles(MPStep& step);
+    int MPMakeVector(MPStep& step);
+    int MPNormalizedVector(MPStep& step);
+    int MPEulerFromFixed(MPStep& step);
+    int MPVectorAddition(MPStep& step);
+    int MPVectorSubtraction(MPStep& step);
+    int MPVectorDot(MPStep& step);
+    int MPVectorCross(MPStep& step);
+    int MPScaledVector(MPStep& step);
+    int MPVectorLength(MPStep& step);
+    int MPListDefinition(MPStep& step);
+    int MPAppendLists(MPStep& step, int typeCode);
     // Plan command bodies that build and measure single points with an instrument, and the special
     // plan mode.
     int MPBuildTarget(MPStep& step);

@@ -1,6 +1,5 @@
 #pragma once
-// What the reference-list commands share: a new list entry owned by the running step, and the join
-// of two lists.
+// What the reference-list commands share: a new list entry owned by the running step.
 #include "app/CTApp.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
@@ -57,20 +56,4 @@ template <class Entry> Entry* NewListEntry(MPStep& step, MPWrapper* plan, bool f
     if (firstMode)
         entry->GetMode();
     return entry;
-}
-
-// Lists A (argument 0) and B (argument 1) of one type joined into argument 2; any of the three may be
-// the same list, which then holds A's entries followed by B's as they were before the step.
-template <int TypeCode> int AppendLists(CTDoc*, MPStep& step)
-{
-    auto* first = step.GetArgumentAs<MPArgReturnArgList>(0, TypeCode);
-    auto* second = first ? step.GetArgumentAs<MPArgReturnArgList>(1, TypeCode) : nullptr;
-    auto* result = second ? step.GetArgumentAs<MPArgReturnArgList>(2, TypeCode) : nullptr;
-    if (!result)
-        return 0;
-    MPArgReturnArgList joined;
-    joined.Assign(*first);
-    joined.Append(*second);
-    result->Assign(joined);
-    return StepSucceeded(step);
 }

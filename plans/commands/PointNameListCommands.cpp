@@ -173,7 +173,7 @@ const MPCommandRegistration pointNameOfList(1200, &DocumentMember<&CTDoc::MPPoin
 const MPCommandRegistration iteratePointNames(1203, &DocumentMember<&CTDoc::MPIteratePointNames>);
 const MPCommandRegistration pointNamesOfGroup(1032, &DocumentMember<&CTDoc::MPPointNamesOfGroup>);
 const MPCommandRegistration vectorNamesOfGroup(1037, &DocumentMember<&CTDoc::MPVectorNamesOfGroup>);
-const MPCommandRegistration appendPointNameLists(1039, &AppendLists<143>);
+const MPCommandRegistration appendPointNameLists(1039, &DocumentMember<&CTDoc::MPAppendLists, 143>);
 
 } // namespace
 } // namespace point_name_list_commands

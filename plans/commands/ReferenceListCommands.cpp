@@ -50,13 +50,6 @@ MPCollectionObjectNameArguement* ObjectEntry(MPStep& step, const Collection& col
     return entry;
 }
 
-// "Make a String Ref List", "Make a Point Name Ref List", "Make a Collection Object Name Ref List":
-// the list is the step's own argument, entered in the plan; later steps refer to it.
-int ListDefinition(CTDoc*, MPStep& step)
-{
-    return StepSucceeded(step);
-}
-
 // The present value of an entry as an object name; null for an entry that gives none.
 const MPObjectName* EntryName(MPArgReturnArgList& list, unsigned long index)
 {
@@ -66,6 +59,29 @@ const MPObjectName* EntryName(MPArgReturnArgList& list, unsigned long index)
 
 } // namespace
 } // namespace reference_list_commands
+
+// "Make a String Ref List", "Make a Point Name Ref List", "Make a Collection Object Name Ref List":
+// the list is the step's own argument, entered in the plan; later steps refer to it.
+int CTDoc::MPListDefinition(MPStep& step)
+{
+    return StepSucceeded(step);
+}
+
+// Lists A (argument 0) and B (argument 1) of one type joined into argument 2; any of the three may be
+// the same list, which then holds A's entries followed by B's as they were before the step.
+int CTDoc::MPAppendLists(MPStep& step, int typeCode)
+{
+    auto* first = step.GetArgumentAs<MPArgReturnArgList>(0, typeCode);
+    auto* second = first ? step.GetArgumentAs<MPArgReturnArgList>(1, typeCode) : nullptr;
+    auto* result = second ? step.GetArgumentAs<MPArgReturnArgList>(2, typeCode) : nullptr;
+    if (!result)
+        return 0;
+    MPArgReturnArgList joined;
+    joined.Assign(*first);
+    joined.Append(*second);
+    result->Assign(joined);
+    return StepSucceeded(step);
+}
 
 int CTDoc::MPObjectListByType(MPStep& step)
 {
@@ -290,12 +306,12 @@ namespace reference_list_commands
 namespace
 {
 
-const MPCommandRegistration stringListDefinition(1038, &ListDefinition);
-const MPCommandRegistration pointNameListDefinition(1030, &ListDefinition);
-const MPCommandRegistration objectNameListDefinition(1031, &ListDefinition);
+const MPCommandRegistration stringListDefinition(1038, &DocumentMember<&CTDoc::MPListDefinition>);
+const MPCommandRegistration pointNameListDefinition(1030, &DocumentMember<&CTDoc::MPListDefinition>);
+const MPCommandRegistration objectNameListDefinition(1031, &DocumentMember<&CTDoc::MPListDefinition>);
 const MPCommandRegistration pointGroupsOfCollection(1033, &DocumentMember<&CTDoc::MPPointGroupsOfCollection>);
 const MPCommandRegistration objectsByWildcard(1021, &DocumentMember<&CTDoc::MPObjectsByWildcard>);
-const MPCommandRegistration appendObjectNameLists(1034, &AppendLists<198>);
+const MPCommandRegistration appendObjectNameLists(1034, &DocumentMember<&CTDoc::MPAppendLists, 198>);
 const MPCommandRegistration addObjectName(1036, &DocumentMember<&CTDoc::MPAddObjectName>);
 const MPCommandRegistration objectListByType(1029, &DocumentMember<&CTDoc::MPObjectListByType>);
 const MPCommandRegistration objectOfList(1028, &DocumentMember<&CTDoc::MPObjectOfList>);

@@ -52,17 +52,6 @@ template <class Result> bool Write(MPStep& step, int argument, int typeCode, con
     return true;
 }
 
-int MakeTransform(CTDoc*, MPStep& step)
-{
-    std::array<double, 6> values{};
-    if (!ReadDoubles(step, 0, values))
-        return 0;
-    Transform transform;
-    transform.SetXYZRotation(Vector(values[3], values[4], values[5]));
-    transform.SetTranslation(values[0], values[1], values[2]);
-    return Write<MPArgReturnTransform>(step, 6, 109, transform) ? StepSucceeded(step) : 0;
-}
-
 Vector Angles(const Transform& transform)
 {
     Vector angles;
@@ -78,70 +67,101 @@ Vector Angles(const ScalingTransform& motion)
     return Angles(static_cast<const Transform&>(rigid));
 }
 
-int TransformToVectors(CTDoc*, MPStep& step)
+// Two vectors in, the operation's value (a vector, or a double) into argument 2.
+template <class Result, int ResultCode, class Operation> int TwoVectors(MPStep& step, Operation operation)
+{
+    auto* first = step.GetArgumentAs<MPArgReturnVector>(0, 105);
+    auto* second = first ? step.GetArgumentAs<MPArgReturnVector>(1, 105) : nullptr;
+    if (!second)
+        return 0;
+    return Write<Result>(step, 2, ResultCode, operation(first->m_value, second->m_value)) ? StepSucceeded(step) : 0;
+}
+
+} // namespace
+} // namespace vector_transform_commands
+
+int CTDoc::MPMakeTransform(MPStep& step)
+{
+    std::array<double, 6> values{};
+    if (!vector_transform_commands::ReadDoubles(step, 0, values))
+        return 0;
+    Transform transform;
+    transform.SetXYZRotation(Vector(values[3], values[4], values[5]));
+    transform.SetTranslation(values[0], values[1], values[2]);
+    return vector_transform_commands::Write<MPArgReturnTransform>(step, 6, 109, transform) ? StepSucceeded(step) : 0;
+}
+
+int CTDoc::MPTransformToVectors(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnTransform>(0, 109);
     if (!input)
         return 0;
     const Transform transform = input->m_value;
-    if (!Write<MPArgReturnVector>(step, 1, 105, transform.GetTranslation()) ||
-        !Write<MPArgReturnVector>(step, 2, 105, Angles(transform)))
+    if (!vector_transform_commands::Write<MPArgReturnVector>(step, 1, 105, transform.GetTranslation()) ||
+        !vector_transform_commands::Write<MPArgReturnVector>(step, 2, 105,
+                                                             vector_transform_commands::Angles(transform)))
         return 0;
     return StepSucceeded(step);
 }
 
-int TransformToDoubles(CTDoc*, MPStep& step)
+int CTDoc::MPTransformToDoubles(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnTransform>(0, 109);
     if (!input)
         return 0;
-    const Vector t = input->m_value.GetTranslation(), r = Angles(input->m_value);
-    return WriteDoubles(step, 1, std::array{t.x, t.y, t.z, r.x, r.y, r.z}) ? StepSucceeded(step) : 0;
+    const Vector t = input->m_value.GetTranslation(), r = vector_transform_commands::Angles(input->m_value);
+    return vector_transform_commands::WriteDoubles(step, 1, std::array{t.x, t.y, t.z, r.x, r.y, r.z})
+               ? StepSucceeded(step)
+               : 0;
 }
 
-int OperatorToVectors(CTDoc*, MPStep& step)
+int CTDoc::MPOperatorToVectors(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnWorldTransformOperator>(0, 108);
     if (!input)
         return 0;
     const ScalingTransform motion = input->m_value;
-    if (!Write<MPArgReturnVector>(step, 1, 105, motion.GetTranslation()) ||
-        !Write<MPArgReturnVector>(step, 2, 105, Angles(motion)) ||
-        !Write<MPArgReturnDouble>(step, 3, 101, motion.GetScale()))
+    if (!vector_transform_commands::Write<MPArgReturnVector>(step, 1, 105, motion.GetTranslation()) ||
+        !vector_transform_commands::Write<MPArgReturnVector>(step, 2, 105, vector_transform_commands::Angles(motion)) ||
+        !vector_transform_commands::Write<MPArgReturnDouble>(step, 3, 101, motion.GetScale()))
         return 0;
     return StepSucceeded(step);
 }
 
-int OperatorToDoubles(CTDoc*, MPStep& step)
+int CTDoc::MPOperatorToDoubles(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnWorldTransformOperator>(0, 108);
     if (!input)
         return 0;
-    const Vector t = input->m_value.GetTranslation(), r = Angles(input->m_value);
+    const Vector t = input->m_value.GetTranslation(), r = vector_transform_commands::Angles(input->m_value);
     const double scale = input->m_value.GetScale();
-    return WriteDoubles(step, 1, std::array{t.x, t.y, t.z, r.x, r.y, r.z, scale}) ? StepSucceeded(step) : 0;
+    return vector_transform_commands::WriteDoubles(step, 1, std::array{t.x, t.y, t.z, r.x, r.y, r.z, scale})
+               ? StepSucceeded(step)
+               : 0;
 }
 
-int VectorToDoubles(CTDoc*, MPStep& step)
+int CTDoc::MPVectorToDoubles(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
     if (!input)
         return 0;
     const Vector v = input->m_value;
-    return WriteDoubles(step, 1, std::array{v.x, v.y, v.z}) ? StepSucceeded(step) : 0;
+    return vector_transform_commands::WriteDoubles(step, 1, std::array{v.x, v.y, v.z}) ? StepSucceeded(step) : 0;
 }
 
-int MakeVector(CTDoc*, MPStep& step)
+int CTDoc::MPMakeVector(MPStep& step)
 {
     std::array<double, 3> values{};
-    if (!ReadDoubles(step, 0, values))
+    if (!vector_transform_commands::ReadDoubles(step, 0, values))
         return 0;
-    return Write<MPArgReturnVector>(step, 3, 105, Vector(values[0], values[1], values[2])) ? StepSucceeded(step) : 0;
+    return vector_transform_commands::Write<MPArgReturnVector>(step, 3, 105, Vector(values[0], values[1], values[2]))
+               ? StepSucceeded(step)
+               : 0;
 }
 
 // "Make a Normalized Vector" and "Vector Normalize": the zero vector stays (0, 0, 0); a vector whose
 // length overflows would come back unchanged, so it is refused.
-int NormalizedVector(CTDoc* doc, MPStep& step)
+int CTDoc::MPNormalizedVector(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
     if (!input)
@@ -150,14 +170,14 @@ int NormalizedVector(CTDoc* doc, MPStep& step)
     if (!std::isfinite(v.Length())) {
         CString text;
         text.Format(BKWLang.Get("The vector (%g, %g, %g) is too long to normalize.").GetString(), v.x, v.y, v.z);
-        return FailStep(doc, step, text);
+        return FailStep(*this, step, text);
     }
     v.Normalize();
-    return Write<MPArgReturnVector>(step, 1, 105, v) ? StepSucceeded(step) : 0;
+    return vector_transform_commands::Write<MPArgReturnVector>(step, 1, 105, v) ? StepSucceeded(step) : 0;
 }
 
 // "Convert to Euler Angles from Fixed Angles": the rotation only; an unknown order fails without a text.
-int EulerFromFixed(CTDoc*, MPStep& step)
+int CTDoc::MPEulerFromFixed(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnTransform>(0, 109);
     if (!input)
@@ -180,20 +200,10 @@ int EulerFromFixed(CTDoc*, MPStep& step)
     } else {
         return StepFailedWithoutText(step);
     }
-    return Write<MPArgReturnTransform>(step, 2, 109, euler) ? StepSucceeded(step) : 0;
+    return vector_transform_commands::Write<MPArgReturnTransform>(step, 2, 109, euler) ? StepSucceeded(step) : 0;
 }
 
-// Two vectors in, the operation's value (a vector, or a double) into argument 2.
-template <class Result, int ResultCode, class Operation> int TwoVectors(MPStep& step, Operation operation)
-{
-    auto* first = step.GetArgumentAs<MPArgReturnVector>(0, 105);
-    auto* second = first ? step.GetArgumentAs<MPArgReturnVector>(1, 105) : nullptr;
-    if (!second)
-        return 0;
-    return Write<Result>(step, 2, ResultCode, operation(first->m_value, second->m_value)) ? StepSucceeded(step) : 0;
-}
-
-int ScaledVector(CTDoc*, MPStep& step)
+int CTDoc::MPScaledVector(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
     auto* factor = input ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
@@ -201,19 +211,42 @@ int ScaledVector(CTDoc*, MPStep& step)
         return 0;
     Vector v = input->m_value;
     v.Scale(factor->m_value);
-    return Write<MPArgReturnVector>(step, 2, 105, v) ? StepSucceeded(step) : 0;
+    return vector_transform_commands::Write<MPArgReturnVector>(step, 2, 105, v) ? StepSucceeded(step) : 0;
 }
 
-int VectorLength(CTDoc*, MPStep& step)
+int CTDoc::MPVectorLength(MPStep& step)
 {
     auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
     if (!input)
         return 0;
-    return Write<MPArgReturnDouble>(step, 1, 101, input->m_value.Length()) ? StepSucceeded(step) : 0;
+    return vector_transform_commands::Write<MPArgReturnDouble>(step, 1, 101, input->m_value.Length())
+               ? StepSucceeded(step)
+               : 0;
 }
 
-} // namespace
-} // namespace vector_transform_commands
+int CTDoc::MPVectorAddition(MPStep& step)
+{
+    return vector_transform_commands::TwoVectors<MPArgReturnVector, 105>(
+        step, [](const Vector& a, const Vector& b) { return a + b; });
+}
+
+int CTDoc::MPVectorSubtraction(MPStep& step)
+{
+    return vector_transform_commands::TwoVectors<MPArgReturnVector, 105>(
+        step, [](const Vector& a, const Vector& b) { return a - b; });
+}
+
+int CTDoc::MPVectorDot(MPStep& step)
+{
+    return vector_transform_commands::TwoVectors<MPArgReturnDouble, 101>(
+        step, [](const Vector& a, const Vector& b) { return a.Dot(b); });
+}
+
+int CTDoc::MPVectorCross(MPStep& step)
+{
+    return vector_transform_commands::TwoVectors<MPArgReturnVector, 105>(
+        step, [](const Vector& a, const Vector& b) { return a.Cross(b); });
+}
 
 // "Get Working Transform of Object (Fixed XYZ)": any object for "Any" or a type the job does not know.
 int CTDoc::MPWorkingTransformOfObject(MPStep& step)
@@ -238,31 +271,23 @@ namespace vector_transform_commands
 namespace
 {
 
-const MPCommandRegistration makeTransform(1015, &MakeTransform);
-const MPCommandRegistration transformToVectors(3070, &TransformToVectors);
-const MPCommandRegistration transformToDoubles(3071, &TransformToDoubles);
-const MPCommandRegistration operatorToVectors(3072, &OperatorToVectors);
-const MPCommandRegistration operatorToDoubles(3073, &OperatorToDoubles);
+const MPCommandRegistration makeTransform(1015, &DocumentMember<&CTDoc::MPMakeTransform>);
+const MPCommandRegistration transformToVectors(3070, &DocumentMember<&CTDoc::MPTransformToVectors>);
+const MPCommandRegistration transformToDoubles(3071, &DocumentMember<&CTDoc::MPTransformToDoubles>);
+const MPCommandRegistration operatorToVectors(3072, &DocumentMember<&CTDoc::MPOperatorToVectors>);
+const MPCommandRegistration operatorToDoubles(3073, &DocumentMember<&CTDoc::MPOperatorToDoubles>);
 const MPCommandRegistration workingTransformOfObject(3074, &DocumentMember<&CTDoc::MPWorkingTransformOfObject>);
-const MPCommandRegistration vectorToDoubles(3075, &VectorToDoubles);
-const MPCommandRegistration makeVector(1022, &MakeVector);
-const MPCommandRegistration normalizedVector(1024, &NormalizedVector);
-const MPCommandRegistration eulerFromFixed(3077, &EulerFromFixed);
-const MPCommandRegistration vectorAddition(3210, [](CTDoc*, MPStep& step) {
-    return TwoVectors<MPArgReturnVector, 105>(step, [](const Vector& a, const Vector& b) { return a + b; });
-});
-const MPCommandRegistration vectorSubtraction(3211, [](CTDoc*, MPStep& step) {
-    return TwoVectors<MPArgReturnVector, 105>(step, [](const Vector& a, const Vector& b) { return a - b; });
-});
-const MPCommandRegistration vectorDot(3212, [](CTDoc*, MPStep& step) {
-    return TwoVectors<MPArgReturnDouble, 101>(step, [](const Vector& a, const Vector& b) { return a.Dot(b); });
-});
-const MPCommandRegistration vectorCross(3213, [](CTDoc*, MPStep& step) {
-    return TwoVectors<MPArgReturnVector, 105>(step, [](const Vector& a, const Vector& b) { return a.Cross(b); });
-});
-const MPCommandRegistration vectorScaling(3214, &ScaledVector);
-const MPCommandRegistration vectorNormalize(3215, &NormalizedVector);
-const MPCommandRegistration vectorLength(3216, &VectorLength);
+const MPCommandRegistration vectorToDoubles(3075, &DocumentMember<&CTDoc::MPVectorToDoubles>);
+const MPCommandRegistration makeVector(1022, &DocumentMember<&CTDoc::MPMakeVector>);
+const MPCommandRegistration normalizedVector(1024, &DocumentMember<&CTDoc::MPNormalizedVector>);
+const MPCommandRegistration eulerFromFixed(3077, &DocumentMember<&CTDoc::MPEulerFromFixed>);
+const MPCommandRegistration vectorAddition(3210, &DocumentMember<&CTDoc::MPVectorAddition>);
+const MPCommandRegistration vectorSubtraction(3211, &DocumentMember<&CTDoc::MPVectorSubtraction>);
+const MPCommandRegistration vectorDot(3212, &DocumentMember<&CTDoc::MPVectorDot>);
+const MPCommandRegistration vectorCross(3213, &DocumentMember<&CTDoc::MPVectorCross>);
+const MPCommandRegistration vectorScaling(3214, &DocumentMember<&CTDoc::MPScaledVector>);
+const MPCommandRegistration vectorNormalize(3215, &DocumentMember<&CTDoc::MPNormalizedVector>);
+const MPCommandRegistration vectorLength(3216, &DocumentMember<&CTDoc::MPVectorLength>);
 
 } // namespace
 } // namespace vector_transform_commands
