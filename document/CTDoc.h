@@ -2057,17 +2057,6 @@ public:
     // "New Raster Scan Edge Inspection": the edge analysis bins the points near one edge curve and
     // judges each bin's mean deviation; an optional report goes to a file or into the job.
     int MPNewRasterScanEdgeInspection(MPStep& step);
-    // "Get ... From VereRivoz File": the named value of the file into argument 2; Value is the
-    // argument's value class (MPArgReturnInt, ...Double, ...String, ...Vector, ...Transform).
-    template <class Value> int MPGetVereRivozValue(MPStep& step);
-    // "Set ... In VereRivoz File": argument 2 under the name in an existing file, written back in its form.
-    template <class Value> int MPSetVereRivozValue(MPStep& step);
-    // "Save VereRivoz File": the step's arguments after the third, each under its label, optionally
-    // added to what the file holds.
-    int MPSaveVereRivozFile(MPStep& step);
-    int MPLoadVereRivozFile(MPStep& step);
-    // "Write to Log": with the job's log switched off nothing is written and the step succeeds in part.
-    int MPWriteToLog(MPStep& step);
     // "Set Interaction Mode": a mode or halt rule outside its list becomes 0 and fails the step.
     int MPSetInteractionMode(MPStep& step);
 

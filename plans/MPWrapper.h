@@ -220,6 +220,27 @@ public:
     // one record of the step's column arguments written to, or read from, the table of a data source.
     int DoPutToDatabase(MPStep& step);
     int DoGetFromDatabase(MPStep& step);
+    // The bodies of the VereRivoz commands (plans/commands/VereRivozCommands.cpp): "Load VereRivoz File"
+    // gives the step the file's values as arguments, "Save VereRivoz File" writes the step's values; the
+    // Get and Set commands read a named value of a file into argument 2, or put it into an existing file.
+    int DoLoadVereRivozFile(MPStep& step);
+    int DoSaveVereRivozFile(MPStep& step);
+    int DoGetVereRivozInteger(MPStep& step);
+    int DoGetVereRivozDouble(MPStep& step);
+    int DoGetVereRivozString(MPStep& step);
+    int DoGetVereRivozVector(MPStep& step);
+    int DoGetVereRivozTransform(MPStep& step);
+    int DoSetVereRivozInteger(MPStep& step);
+    int DoSetVereRivozDouble(MPStep& step);
+    int DoSetVereRivozString(MPStep& step);
+    int DoSetVereRivozVector(MPStep& step);
+    int DoSetVereRivozTransform(MPStep& step);
+    // The bodies of "Status Dialog", "Write to Log" and "Set Working Directory"
+    // (plans/commands/PlanUtilityCommands.cpp): the plan's status window, a line in the job's log and
+    // the process's current folder.
+    int DoStatusDialog(MPStep& step);
+    int DoWriteToLog(MPStep& step);
+    int DoSetWorkingDirectory(MPStep& step);
 
     // Editing (MPWrapperReferences.cpp). Empties the list and lists every reference of the plan (filter
     // -1) or those to the step filter; true when it found any.

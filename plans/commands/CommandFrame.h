@@ -2,6 +2,7 @@
 // Helpers that the command bodies share: failing a step with a text, the instruments that arguments
 // name, and an input file argument made ready to read.
 #include "olmarek/BKWObArray.h"
+#include "plans/MPStep.h"
 #include "platform/core/CString.h"
 
 class Blob;
@@ -13,7 +14,6 @@ class Instrument;
 class Relationship;
 class InstrumentRef;
 class MPObjectName;
-class MPStep;
 class MPWrapper;
 class VXPacket;
 
@@ -22,6 +22,9 @@ template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& ste
 // A document member as a body, e.g. MPCommandRegistration(2891, &DocumentMember<&CTDoc::MPGetRelationshipWeighting>);
 // constants after the member are passed after the step (ids that share one body).
 template <auto Body, auto... Constants> int DocumentMember(CTDoc* doc, MPStep& step);
+// A plan member as a body on the step's plan (a step without a plan fails), e.g.
+// MPCommandRegistration(2181, &OnThePlan<&MPWrapper::DoPutToDatabase>);
+template <int (MPWrapper::*Body)(MPStep&)> int OnThePlan(CTDoc* doc, MPStep& step);
 
 // Reports the (already translated) text as the step's error and fails the step; 0.
 int FailStep(CTDoc& doc, MPStep& step, const CString& text);
@@ -141,4 +144,14 @@ template <auto Body, auto... Constants> int DocumentMember(CTDoc* doc, MPStep& s
         return 0;
     }
     return (doc->*Body)(step, Constants...);
+}
+
+template <int (MPWrapper::*Body)(MPStep&)> int OnThePlan(CTDoc*, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    if (!plan) {
+        step.ReportFailure();
+        return 0;
+    }
+    return (plan->*Body)(step);
 }

@@ -177,17 +177,6 @@ int MPWrapper::DoGetFromDatabase(MPStep& step)
 namespace
 {
 
-// The body of the step's plan.
-template <int (MPWrapper::*Body)(MPStep&)> int OnThePlan(CTDoc*, MPStep& step)
-{
-    MPWrapper* plan = step.GetWrapper();
-    if (!plan) {
-        step.ReportFailure();
-        return 0;
-    }
-    return (plan->*Body)(step);
-}
-
 const MPCommandRegistration putToDatabase(2181, &OnThePlan<&MPWrapper::DoPutToDatabase>);
 const MPCommandRegistration getFromDatabase(2182, &OnThePlan<&MPWrapper::DoGetFromDatabase>);
 

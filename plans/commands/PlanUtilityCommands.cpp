@@ -20,9 +20,20 @@ namespace
 // Folder paths as long as this or longer are refused.
 constexpr int kMaxFolderCharacters = 260;
 
+// Characters of a UTF-8 text (its bytes that do not continue a character).
+int CharacterCount(const CString& text)
+{
+    int count = 0;
+    for (char byte : std::string_view(text.GetString(), size_t(text.GetLength())))
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
+} // namespace
+
 // "Status Dialog": shows, updates or closes the plan's status window; the position is held within
 // 0 and the upper limit (the limit winning when it is negative).
-int StatusDialog(CTDoc*, MPStep& step)
+int MPWrapper::DoStatusDialog(MPStep& step)
 {
     auto* title = step.GetArgumentAs<MPArgReturnString>(0, 103);
     auto* message = title ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
@@ -32,7 +43,7 @@ int StatusDialog(CTDoc*, MPStep& step)
     auto* close = suppress ? step.GetArgumentAs<MPArgReturnBool>(5, 104) : nullptr;
     if (!close)
         return 0;
-    std::unique_ptr<BKWProgress>& window = step.GetWrapper()->m_progress;
+    std::unique_ptr<BKWProgress>& window = m_progress;
     if (close->m_value) {
         window.reset();
         step.ReportSuccess();
@@ -52,24 +63,15 @@ int StatusDialog(CTDoc*, MPStep& step)
     return 1;
 }
 
-// Characters of a UTF-8 text (its bytes that do not continue a character).
-int CharacterCount(const CString& text)
-{
-    int count = 0;
-    for (char byte : std::string_view(text.GetString(), size_t(text.GetLength())))
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return count;
-}
-
 // "Set Working Directory": the folder, resolved against the plan's folder, becomes the process's
 // current folder; an empty path or one of 260 characters or more is not tried. A failure says why.
-int SetWorkingDirectory(CTDoc* doc, MPStep& step)
+int MPWrapper::DoSetWorkingDirectory(MPStep& step)
 {
     auto* folder = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!folder)
         return 0;
     CString path = folder->m_value;
-    step.GetWrapper()->ResolveRelativePath(path);
+    ResolveRelativePath(path);
     CString reason;
     if (path.IsEmpty()) {
         reason = BKWLang.Get("The working folder cannot be changed: no folder is named.");
@@ -85,21 +87,25 @@ int SetWorkingDirectory(CTDoc* doc, MPStep& step)
         reason.Format(BKWLang.Get("The working folder cannot be changed to %s: %s.").GetString(), path.GetString(),
                       error.message().c_str());
     }
-    return FailStep(doc, step, reason);
+    return FailStep(GetCurrentDoc(), step, reason);
 }
 
-} // namespace
-
-int CTDoc::MPWriteToLog(MPStep& step)
+// "Write to Log": with the job's log switched off nothing is written and the step succeeds in part.
+int MPWrapper::DoWriteToLog(MPStep& step)
 {
+    CTDoc* document = GetCurrentDoc();
+    if (!document) {
+        FailWithoutDocument(step);
+        return 0;
+    }
     auto* entry = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!entry)
         return 0;
-    if (!IsJobLogging()) {
+    if (!document->IsJobLogging()) {
         step.ReportPartialSuccess();
         return 0;
     }
-    AddLogEntry(entry->m_value, LogEntry::eStep);
+    document->AddLogEntry(entry->m_value, LogEntry::eStep);
     step.ReportSuccess();
     return 1;
 }
@@ -107,8 +113,8 @@ int CTDoc::MPWriteToLog(MPStep& step)
 namespace
 {
 
-const MPCommandRegistration statusDialog(5508, &StatusDialog);
-const MPCommandRegistration writeToLog(2753, &DocumentMember<&CTDoc::MPWriteToLog>);
-const MPCommandRegistration setWorkingDirectory(5512, &SetWorkingDirectory);
+const MPCommandRegistration statusDialog(5508, &OnThePlan<&MPWrapper::DoStatusDialog>);
+const MPCommandRegistration writeToLog(2753, &OnThePlan<&MPWrapper::DoWriteToLog>);
+const MPCommandRegistration setWorkingDirectory(5512, &OnThePlan<&MPWrapper::DoSetWorkingDirectory>);
 
 } // namespace

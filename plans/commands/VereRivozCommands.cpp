@@ -130,55 +130,57 @@ bool ReadExisting(CTDoc& doc, const MPWrapper& plan, const CString& path, bool e
     return read;
 }
 
-} // namespace
-} // namespace vererivoz_commands
+// Whether a step takes its value from the file or puts it into the file.
+enum Access { get, set };
 
-template <class Value> int CTDoc::MPGetVereRivozValue(MPStep& step)
+// "Get ... From VereRivoz File": the named value of the file into argument 2.
+// "Set ... In VereRivoz File": argument 2 under the name in an existing file, written back in its form.
+// Value is the argument's value class (MPArgReturnInt, ...Double, ...String, ...Vector, ...Transform).
+template <Access access, class Value> int ValueStep(CTDoc* document, const MPWrapper& plan, MPStep& step)
 {
-    using Kind = vererivoz_commands::KindOf<Value>;
+    if (!document) {
+        FailWithoutDocument(step);
+        return 0;
+    }
+    using Kind = KindOf<Value>;
     CString path;
     bool embedded = false;
-    auto* name = vererivoz_commands::ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103)
-                                                                         : nullptr;
-    auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
-    if (!value)
-        return StepFailedWithoutText(step);
-    VereRivoz store;
-    CString error;
-    if (!ReadVereRivozFile(path, embedded, store, error))
-        return FailStep(*this, step, error);
-    typename Kind::Stored found{};
-    if (!store.FindValue(name->m_value, found))
-        return FailStep(*this, step, NotFoundText(Kind::missing, name->m_value));
-    value->m_value = found;
-    return StepSucceeded(step);
-}
-
-template <class Value> int CTDoc::MPSetVereRivozValue(MPStep& step)
-{
-    using Kind = vererivoz_commands::KindOf<Value>;
-    CString path;
-    bool embedded = false;
-    auto* name = vererivoz_commands::ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103)
-                                                                         : nullptr;
+    auto* name = ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
     if (!value)
         return StepFailedWithoutText(step);
     VereRivoz store;
     CString error;
     bool binary = true;
-    if (!ReadVereRivozFile(path, embedded, store, error, &binary))
-        return FailStep(*this, step, error);
-    const auto stored = static_cast<typename Kind::Stored>(value->m_value);
-    if (!store.SetValue(name->m_value, stored))
-        store.AddValue(name->m_value, stored);
-    if (!step.GetWrapper()->WriteVereRivoz(path, binary, embedded, store, error))
-        return vererivoz_commands::FailWrite(step, error);
+    if (!document->ReadVereRivozFile(path, embedded, store, error, access == set ? &binary : nullptr))
+        return FailStep(*document, step, error);
+    if constexpr (access == get) {
+        typename Kind::Stored found{};
+        if (!store.FindValue(name->m_value, found))
+            return FailStep(*document, step, NotFoundText(Kind::missing, name->m_value));
+        value->m_value = found;
+    } else {
+        const auto stored = static_cast<typename Kind::Stored>(value->m_value);
+        if (!store.SetValue(name->m_value, stored))
+            store.AddValue(name->m_value, stored);
+        if (!plan.WriteVereRivoz(path, binary, embedded, store, error))
+            return FailWrite(step, error);
+    }
     return StepSucceeded(step);
 }
 
-int CTDoc::MPSaveVereRivozFile(MPStep& step)
+} // namespace
+} // namespace vererivoz_commands
+
+// "Save VereRivoz File": the step's arguments after the third, each under its label, optionally
+// added to what the file holds.
+int MPWrapper::DoSaveVereRivozFile(MPStep& step)
 {
+    CTDoc* document = GetCurrentDoc();
+    if (!document) {
+        FailWithoutDocument(step);
+        return 0;
+    }
     CString path;
     bool embedded = false;
     if (step.GetArgumentCount() < 3 || !vererivoz_commands::ReadStorePath(step, path, embedded))
@@ -189,21 +191,75 @@ int CTDoc::MPSaveVereRivozFile(MPStep& step)
         return StepFailedWithoutText(step);
     VereRivoz store;
     CString error;
-    if (append->m_value && !vererivoz_commands::ReadExisting(*this, *step.GetWrapper(), path, embedded, store))
+    if (append->m_value && !vererivoz_commands::ReadExisting(*document, *this, path, embedded, store))
         return StepFailedWithoutText(step);
     for (int i = 3; i < step.GetArgumentCount(); ++i)
         if (!vererivoz_commands::AddArgumentValue(step, i, store))
             return StepFailedWithoutText(step);
-    if (!step.GetWrapper()->WriteVereRivoz(path, binary->m_value != 0, embedded, store, error))
+    if (!WriteVereRivoz(path, binary->m_value != 0, embedded, store, error))
         return vererivoz_commands::FailWrite(step, error);
     return StepSucceeded(step);
 }
 
-int CTDoc::MPLoadVereRivozFile(MPStep& step)
+int MPWrapper::DoLoadVereRivozFile(MPStep& step)
 {
+    if (!GetCurrentDoc()) {
+        FailWithoutDocument(step);
+        return 0;
+    }
     if (!GridStepArgProcessor::LoadVereRivozArguments(&step))
         return StepFailedWithoutText(step);
     return StepSucceeded(step);
+}
+
+int MPWrapper::DoGetVereRivozInteger(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::get, MPArgReturnInt>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoGetVereRivozDouble(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::get, MPArgReturnDouble>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoGetVereRivozString(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::get, MPArgReturnString>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoGetVereRivozVector(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::get, MPArgReturnVector>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoGetVereRivozTransform(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::get, MPArgReturnTransform>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoSetVereRivozInteger(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::set, MPArgReturnInt>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoSetVereRivozDouble(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::set, MPArgReturnDouble>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoSetVereRivozString(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::set, MPArgReturnString>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoSetVereRivozVector(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::set, MPArgReturnVector>(GetCurrentDoc(), *this, step);
+}
+
+int MPWrapper::DoSetVereRivozTransform(MPStep& step)
+{
+    return vererivoz_commands::ValueStep<vererivoz_commands::set, MPArgReturnTransform>(GetCurrentDoc(), *this, step);
 }
 
 namespace vererivoz_commands
@@ -211,18 +267,18 @@ namespace vererivoz_commands
 namespace
 {
 
-const MPCommandRegistration loadStore(2106, &DocumentMember<&CTDoc::MPLoadVereRivozFile>);
-const MPCommandRegistration saveStore(2107, &DocumentMember<&CTDoc::MPSaveVereRivozFile>);
-const MPCommandRegistration getInteger(2151, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnInt>>);
-const MPCommandRegistration getDouble(2152, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnDouble>>);
-const MPCommandRegistration getString(2153, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnString>>);
-const MPCommandRegistration getVector(2154, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnVector>>);
-const MPCommandRegistration getTransform(2155, &DocumentMember<&CTDoc::MPGetVereRivozValue<MPArgReturnTransform>>);
-const MPCommandRegistration setInteger(2156, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnInt>>);
-const MPCommandRegistration setDouble(2157, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnDouble>>);
-const MPCommandRegistration setString(2158, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnString>>);
-const MPCommandRegistration setVector(2159, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnVector>>);
-const MPCommandRegistration setTransform(2160, &DocumentMember<&CTDoc::MPSetVereRivozValue<MPArgReturnTransform>>);
+const MPCommandRegistration loadStore(2106, &OnThePlan<&MPWrapper::DoLoadVereRivozFile>);
+const MPCommandRegistration saveStore(2107, &OnThePlan<&MPWrapper::DoSaveVereRivozFile>);
+const MPCommandRegistration getInteger(2151, &OnThePlan<&MPWrapper::DoGetVereRivozInteger>);
+const MPCommandRegistration getDouble(2152, &OnThePlan<&MPWrapper::DoGetVereRivozDouble>);
+const MPCommandRegistration getString(2153, &OnThePlan<&MPWrapper::DoGetVereRivozString>);
+const MPCommandRegistration getVector(2154, &OnThePlan<&MPWrapper::DoGetVereRivozVector>);
+const MPCommandRegistration getTransform(2155, &OnThePlan<&MPWrapper::DoGetVereRivozTransform>);
+const MPCommandRegistration setInteger(2156, &OnThePlan<&MPWrapper::DoSetVereRivozInteger>);
+const MPCommandRegistration setDouble(2157, &OnThePlan<&MPWrapper::DoSetVereRivozDouble>);
+const MPCommandRegistration setString(2158, &OnThePlan<&MPWrapper::DoSetVereRivozString>);
+const MPCommandRegistration setVector(2159, &OnThePlan<&MPWrapper::DoSetVereRivozVector>);
+const MPCommandRegistration setTransform(2160, &OnThePlan<&MPWrapper::DoSetVereRivozTransform>);
 
 } // namespace
 } // namespace vererivoz_commands
