@@ -17,7 +17,7 @@ class MPObjectName;
 class MPWrapper;
 class VXPacket;
 
-// A body on the current document; without one the step fails.
+// A body of the plan's own flow commands that reads the current document; without one the step fails.
 template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& step);
 // A document member as a body, e.g. MPCommandRegistration(2891, &DocumentMember<&CTDoc::MPGetRelationshipWeighting>);
 // constants after the member are passed after the step (ids that share one body).
