@@ -8,6 +8,7 @@
 #include "objects/Frame.h"
 #include "objects/PolySurf.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/packets/MPResult.h"
 #include "plans/commands/CommandFrame.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -88,6 +89,22 @@ TEST(CommandFrame, TypeNamesNameClassesBothWays)
     CString name;
     CTDoc::TypeNameFromObject(nullptr, name);
     EXPECT_EQ(name, CString("Any"));
+}
+
+// The engine runs a body on the current document; with none there, the step fails and writes no result.
+TEST(CommandFrame, ABodyRunsOnTheCurrentDocumentAndWithoutOneItsStepFails)
+{
+    for (const bool withDocument : {true, false}) {
+        CTDoc document;
+        SetCurrentDoc(withDocument ? &document : nullptr);
+        MPWrapper plan;
+        MPStep& step = AddStepWithTexts(plan, 2745, {"Part9"}); // "Make an Incremented String"
+        plan.ExecuteStep(&step);
+        EXPECT_EQ(step.m_status, withDocument ? MPResult::kSuccessful : MPResult::kFailure) << withDocument;
+        EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 0, 1).m_value, CString(withDocument ? "Part10" : ""))
+            << withDocument;
+    }
+    SetCurrentDoc(nullptr);
 }
 
 } // namespace
