@@ -6,9 +6,9 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
-#include "instruments/InstrumentRef.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
@@ -19,7 +19,6 @@
 #include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPBuildPoint.h"
 #include "plans/editor/DMPLargePointBuild.h"
-#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
@@ -31,7 +30,6 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -368,15 +366,12 @@ TEST_F(BuildTargetCommands, AHeadlessRunRecordsWithTheDefaultButtonOrFailsTheSte
     StartWith(plan, {{"B1", kLinearNominal}});
     BuildStep(plan, 2662, "::Built::B1", "::Nominal::N1");  // 1: recorded on the nominal
     BuildStep(plan, 2662, "::Built::Bad", "::Nominal::N1"); // 2: not measured, the prompt is closed
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool stopped = RunPlan(plan);
-    platform::UiHost::Install(scripted);
+    std::string console;
+    const bool stopped = AnsweringByDefault([&] { return RunPlan(plan); }, &console);
     ASSERT_TRUE(stopped);
     EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful);
     EXPECT_EQ(Status(plan, 2), MPResult::kFailure);
-    EXPECT_NE(console.str().find("Build Target"), std::string::npos);
+    EXPECT_NE(console.find("Build Target"), std::string::npos);
     EXPECT_TRUE(document.FindTarget("", "Built", "B1"));
 }
 

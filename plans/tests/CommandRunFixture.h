@@ -11,14 +11,16 @@
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CFrameWnd.h"
-#include "testsupport/platform/ScratchFolder.h"
+#include "platform/ui/ConsoleUiHost.h"
 #include "testsupport/app/AddedInstrument.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 // Hands plan results posted to the main window to the running plan, as the main window does; as a
@@ -49,6 +51,20 @@ public:
 private:
     CFrameWnd& m_frame;
 };
+
+// Does the work as a headless run would: every question takes its default answer, and what the
+// program would show goes to *shown.
+template <class Work> auto AnsweringByDefault(Work work, std::string* shown = nullptr)
+{
+    std::ostringstream console;
+    platform::ConsoleUiHost host(&console);
+    platform::UiHost* scripted = platform::UiHost::Install(&host);
+    auto result = work();
+    platform::UiHost::Install(scripted);
+    if (shown)
+        *shown = console.str();
+    return result;
+}
 
 class CommandRun : public RunEngine
 {

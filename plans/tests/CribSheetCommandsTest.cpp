@@ -20,16 +20,14 @@
 #include "olmarek/packets/VXIPOnMeasDone.h"
 #include "olmarek/ui/DWarnOnce.h"
 #include "platform/ui/CButton.h"
-#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
-#include "view/CTView.h"
 #include "testsupport/app/AddedInstrument.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,11 +184,7 @@ TEST_F(CribSheets, AHeadlessRunFailsTheStepRatherThanWaitForTheSheet)
 {
     MPWrapper& plan = NewCurrentPlan();
     AddStepWithTexts(plan, 6100, {"", "holes", "0"});
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool ran = RunPlan(plan);
-    platform::UiHost::Install(scripted);
+    const bool ran = AnsweringByDefault([&] { return RunPlan(plan); });
     ASSERT_TRUE(ran);
     EXPECT_EQ(Status(plan, 0), kFailure);
     EXPECT_EQ(Dialog(), nullptr);
@@ -206,12 +200,9 @@ TEST_F(CribSheets, AnOpenSheetKeepsItsStepOpenWhileNobodyWorksItsWindow)
     plan.m_haltMode = MPWrapper::neverHalt;
     plan.Run(1);
     ASSERT_TRUE(WaitFor([&] { return Dialog() != nullptr; }));
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool ended = platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep != 0; },
-                                                           std::chrono::seconds(2));
-    platform::UiHost::Install(scripted);
+    const bool ended = AnsweringByDefault([&] {
+        return platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep != 0; }, std::chrono::seconds(2));
+    });
     EXPECT_FALSE(ended);
     EXPECT_EQ(plan.m_currentStep, 0);
     ASSERT_NE(Dialog(), nullptr);

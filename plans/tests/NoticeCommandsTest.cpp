@@ -7,7 +7,6 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/DMPHtmlInfo.h"
-#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 namespace notice_commands_test
@@ -127,12 +125,9 @@ TEST_F(NoticeCommands, AnOpenNoticeKeepsItsStepOpenWhileNobodyPressesOk)
     AddStepWithTexts(plan, 10, {"Waiting"});
     Start(plan);
     ASSERT_NE(WaitForNotice(), nullptr);
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool ended = platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep != 0; },
-                                                           std::chrono::seconds(2));
-    platform::UiHost::Install(scripted);
+    const bool ended = AnsweringByDefault([&] {
+        return platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep != 0; }, std::chrono::seconds(2));
+    });
     EXPECT_FALSE(ended);
     EXPECT_EQ(plan.m_currentStep, 0);
     EXPECT_EQ(Confirm(), "Waiting"); // only its "OK" ends it

@@ -6,7 +6,6 @@
 #include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPUserStringPullDown.h"
 #include "platform/ui/CComboBox.h"
-#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
@@ -14,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -229,17 +227,14 @@ TEST_F(OperatorPrompts, HeadlessRunsTakeTheOfferedAnswersAndShowNoticesWithoutWa
     AddListEntry<MPStringArguement>(choice, 1, "First");
     AddListEntry<MPStringArguement>(choice, 1, "Second");
     AddStepWithTexts(plan, 10, {"Headless notice"});
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool stopped = RunPlan(plan);
-    platform::UiHost::Install(scripted);
+    std::string console;
+    const bool stopped = AnsweringByDefault([&] { return RunPlan(plan); }, &console);
     ASSERT_TRUE(stopped);
     for (int step = 0; step < 3; ++step)
         EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 2).m_value, 3);
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 2).m_value, CString("First"));
-    EXPECT_NE(console.str().find("Headless notice"), std::string::npos);
+    EXPECT_NE(console.find("Headless notice"), std::string::npos);
 }
 
 TEST_F(OperatorPrompts, SpeakingSucceedsWhetherOrNotSpeechIsOn)

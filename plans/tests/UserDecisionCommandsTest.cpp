@@ -3,12 +3,10 @@
 #include "CommandRunFixture.h"
 #include "plans/arguments/MPFlowArguements.h"
 #include "plans/editor/DMPUserDecision.h"
-#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,14 +99,11 @@ TEST_F(UserDecisionCommands, AHeadlessRunHasNoOneToAnswerAndFailsTheStep)
 {
     MPWrapper& plan = NewCurrentPlan();
     DecisionPlan(plan, {"3", "3", "3"});
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool stopped = RunPlan(plan);
-    platform::UiHost::Install(scripted);
+    std::string console;
+    const bool stopped = AnsweringByDefault([&] { return RunPlan(plan); }, &console);
     ASSERT_TRUE(stopped);
     EXPECT_EQ(Statuses(plan), (std::vector<LONG>{failed, ok, ok, ok}));
-    EXPECT_NE(console.str().find("Decision"), std::string::npos);
+    EXPECT_NE(console.find("Decision"), std::string::npos);
 }
 
 TEST_F(UserDecisionCommands, TheCaptionOfThePressedButtonBecomesTheAnswer)

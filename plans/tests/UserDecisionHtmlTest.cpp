@@ -5,7 +5,6 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "plans/editor/DMPHtmlInfo.h"
 #include "plans/editor/DMPUserDecisionHTML.h"
-#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
 
@@ -14,7 +13,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 namespace user_decision_html_test
@@ -132,11 +130,7 @@ TEST_F(UserDecisionHtml, AHeadlessRunHasNoOneToAnswerAndFailsTheStep)
     ScratchFolder::Write(page, "<p>Go on?</p>");
     MPWrapper& plan = NewCurrentPlan();
     AddQuestion(plan, page.c_str(), "1", "1", "1");
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool stopped = RunPlan(plan);
-    platform::UiHost::Install(scripted);
+    const bool stopped = AnsweringByDefault([&] { return RunPlan(plan); });
     ASSERT_TRUE(stopped);
     EXPECT_EQ(Status(plan, 0), failed);
 }

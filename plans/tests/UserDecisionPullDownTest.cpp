@@ -4,13 +4,11 @@
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/editor/DMPUserDecisionPullDown.h"
 #include "platform/ui/CComboBox.h"
-#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinMessages.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,14 +164,11 @@ TEST_F(UserDecisionPullDown, AHeadlessRunTakesTheFirstAnswer)
     for (const auto& c : cases) {
         MPWrapper& plan = NewCurrentPlan();
         PullDownPlan(plan, c.answers);
-        std::ostringstream console;
-        platform::ConsoleUiHost host(&console);
-        platform::UiHost* scripted = platform::UiHost::Install(&host);
-        const bool stopped = RunPlan(plan);
-        platform::UiHost::Install(scripted);
+        std::string console;
+        const bool stopped = AnsweringByDefault([&] { return RunPlan(plan); }, &console);
         ASSERT_TRUE(stopped);
         EXPECT_EQ(Statuses(plan), c.statuses) << c.answers.size();
-        EXPECT_NE(console.str().find("Ask User"), std::string::npos);
+        EXPECT_NE(console.find("Ask User"), std::string::npos);
         plan.Finish();
     }
 }
